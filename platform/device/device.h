@@ -1,0 +1,67 @@
+// What the game asks of the machine it runs on. The application installs the real services for a run;
+// without them a SimulatedDevice answers, so tests and scripted runs touch nothing outside the process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void KeepScreenAwake(bool awake) = 0;
+    // A POSIX locale name such as "de_AT.UTF-8".
+    virtual std::string Locale() const = 0;
+    virtual int UtcOffsetSeconds(std::int64_t unixTime) const = 0;
+};
+
+// An English device in UTC that remembers what it was asked to do.
+class SimulatedDevice final : public DeviceServices {
+public:
+    std::string Clipboard;
+    std::vector<std::string> OpenedUrls;
+    bool ScreenKeptAwake = false;
+    std::string LocaleName = "en_US";
+    int UtcOffset = 0;
+
+    void SetClipboard(const std::string& text) override { Clipboard = text; }
+    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    void KeepScreenAwake(bool awake) override { ScreenKeptAwake = awake; }
+    std::string Locale() const override { return LocaleName; }
+    int UtcOffsetSeconds(std::int64_t /*unixTime*/) const override { return UtcOffset; }
+};
+
+namespace Device {
+
+void Install(std::shared_ptr<DeviceServices> services);
+// What answers in this run while nothing is installed.
+SimulatedDevice& Simulated();
+
+void SetClipboard(const std::string& text);
+// Hands an http, https or mailto address to the user's own program; anything else is a warning.
+void OpenUrl(const std::string& url);
+void KeepScreenAwake(bool awake);
+
+// The user's language by its English name ("German", "ChineseSimplified"), or "Unknown".
+std::string Language();
+// Local time minus UTC at that moment.
+int UtcOffsetSeconds(std::int64_t unixTime);
+
+// The application's version, such as "1.0.0".
+std::string Version();
+std::string PlatformName();
+// 32 hex digits, drawn once and kept in the data folder; they say nothing about the machine.
+std::string Id();
+
+// Asks the application to run the quit hooks and end, after the current frame.
+void Quit();
+bool QuitRequested();
+
+}  // namespace Device
+}  // namespace Platform
