@@ -5,10 +5,11 @@ import argparse
 import sys
 from pathlib import Path
 
+import cache
 import sprites
 import tables
 from output import Output
-from sources import ContentError
+from sources import ContentError, find
 
 LINKED_FOLDERS = ("scenes", "templates", "skeletons", "materials", "settings")
 FONT = Path("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
@@ -26,11 +27,19 @@ def copy_font(_source, output):
     output.copy("fonts/main.ttf", FONT)
 
 
+def build_sounds(source, output):
+    folders, errors = cache.convert_all(["synth", "score", "instruments"], find(source / "sounds", "*.score").values())
+    for path, folder in folders.items():
+        output.copy(f"sounds/{path.stem}.wav", folder / "sound.wav")
+    return errors
+
+
 # A step raises the mistake that stops it, or returns those that it could work around.
 STEPS = (
     link_folders,
     copy_font,
     sprites.build,
+    build_sounds,
     tables.build_title_data,
     tables.build_localization,
     tables.copy_plain_texts,
