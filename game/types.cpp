@@ -1,0 +1,9 @@
+#include "game/types.h"
+
+#include "sdk/types.h"
+
+void RegisterGameTypes() {
+    TalwickSdk::RegisterSdkTypes();
+    RegisterFactoryTypes();
+    RegisterMetaTypes();
+}
