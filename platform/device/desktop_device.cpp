@@ -1,0 +1,67 @@
+#include "platform/device/desktop_device.h"
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace Platform {
+
+void DesktopDevice::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Engine::Log::Warning("Cannot copy: {}", SDL_GetError());
+}
+
+// The address is one argument and meets no shell. The opener may last as long as the browser it starts, so
+// nothing waits for it, and it gets a process group of its own to outlive an interrupted game.
+void DesktopDevice::OpenUrl(const std::string& url) {
+    std::erase_if(openers_, [](int opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    std::string program = "xdg-open";
+    std::string address = url;
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    pid_t opener = 0;
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+
+    if (error == 0) {
+        openers_.push_back(opener);
+    } else {
+        Engine::Log::Warning("Cannot run {}: {}", program, std::generic_category().message(error));
+    }
+}
+
+void DesktopDevice::KeepScreenAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+std::string DesktopDevice::Locale() const {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || value[0] == '\0') continue;
+        const std::string preferred = value;
+        return preferred.substr(0, preferred.find(':'));
+    }
+    return "C";
+}
+
+int DesktopDevice::UtcOffsetSeconds(std::int64_t unixTime) const {
+    const std::time_t moment = unixTime;
+    std::tm local{};
+    return localtime_r(&moment, &local) == nullptr ? 0 : static_cast<int>(local.tm_gmtoff);
+}
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+// The device services of a Linux desktop. The clipboard and the screen saver need the game's window, so
+// this must not be used after the window has closed.
+#pragma once
+
+#include <vector>
+
+#include "platform/device/device.h"
+
+namespace Platform {
+
+class DesktopDevice final : public DeviceServices {
+public:
+    void SetClipboard(const std::string& text) override;
+    void OpenUrl(const std::string& url) override;
+    void KeepScreenAwake(bool awake) override;
+    std::string Locale() const override;
+    int UtcOffsetSeconds(std::int64_t unixTime) const override;
+
+private:
+    // Process ids of the openers that have not been seen to end.
+    std::vector<int> openers_;
+};
+
+}  // namespace Platform
