@@ -82,7 +82,8 @@ class ContentBuild(unittest.TestCase):
         (self.source / "art/gone.svg").unlink()
         self.build({"art/edited.svg": SHEET})
         self.assertEqual((sprites / "kept.png").stat().st_ino, kept)
-        self.assertEqual(Image.open(sprites / "edited.png").size, (50, 40))
+        with Image.open(sprites / "edited.png") as edited:
+            self.assertEqual(edited.size, (50, 40))
         self.assertEqual(list(sprites.glob("gone*")), [])
         self.assertTrue((self.built / "scenes/a.json").is_file())
 
