@@ -64,6 +64,8 @@ class ScreenLayer : public Component {
 public:
     /// Only called while active and enabled. Layers inside this one are left to it.
     virtual void DrawLayer(Painter& painter) const = 0;
+    /// A higher one is drawn later; equal ones in scene order.
+    virtual int LayerOrder() const { return 0; }
 };
 
 /// Draws the world drawables on and below `root`, sorted and through the camera, and then the screen layers

@@ -1,0 +1,19 @@
+// What images and texts have in common: they fill their object's rectangle, and let touches through unless
+// told otherwise. Disabling one stops its drawing and its hits, and leaves its children alone.
+#pragma once
+
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_source.h"
+
+namespace Engine {
+
+class Graphic : public Drawable, public IRaycastTarget, public ILayoutSource {
+public:
+    bool RaycastTarget = false;
+
+    void Describe(Fields& fields) override;
+    bool IsRaycastTarget() const override { return RaycastTarget; }
+};
+
+}  // namespace Engine
