@@ -160,6 +160,8 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<Detail::RunningRoutine> routine) : routine_(std::move(routine)) {}
 
+    /// Runs the first step of a prepared routine.
+    void Begin() const;
     bool IsRunning() const;
     /// A routine that stops itself runs on to its next wait.
     void Stop() const;
@@ -182,11 +184,15 @@ private:
 namespace Routines {
 
 RoutineHandle Start(const Object* owner, Routine routine);
+/// For a caller that needs the handle before the routine runs: it waits for RoutineHandle::Begin.
+RoutineHandle Prepare(const Object* owner, Routine routine);
 RoutineHandle CallAfter(const Object* owner, Wait wait, std::function<void()> call);
 
 /// For the Runtime.
 void ResumeDue();
 void ResumeAtEndOfFrame();
+/// Frees the routines of dead owners, while the owners' memory is still there.
+void DropOrphans();
 void StopAll();
 
 }  // namespace Routines

@@ -87,6 +87,7 @@ private:
     friend class World;
 
     RoutineHandle Schedule(Wait wait, std::function<void()> call);
+    void Run(void (Component::*hook)());
     void CreateIfDue();
     /// Runs OnEnable or OnDisable if the switches now call for it.
     void RefreshRunning();

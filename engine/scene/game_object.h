@@ -129,6 +129,8 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
 
+    static GameObject& Spawn(std::string name, std::unique_ptr<Transform> transform, GameObject* parent);
+
     /// A template, so that this header need not include component.h.
     template <class T, class C>
     static T* As(C* component) {
@@ -140,6 +142,7 @@ private:
     /// Brings ActiveInHierarchy up to date in the subtree and runs the hooks that follow from it.
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Component*>& changed);
+    static void RunActivityHooks(const std::vector<Component*>& changed);
     void RetireSubtree();
 
     GameObject* parent_ = nullptr;

@@ -43,6 +43,10 @@ public:
 protected:
     /// Marks what is cached here and below as out of date.
     void Invalidate();
+    template <class T>
+    void Change(T& field, T value) {
+        if (std::exchange(field, value) != value) Invalidate();
+    }
     /// Called, with the parent up to date, whenever the cache is rebuilt.
     virtual Vec2 ResolvePosition() const { return position_; }
 
