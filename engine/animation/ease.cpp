@@ -28,14 +28,22 @@ float In(Family family, float t) {
     // Makes the back ease overshoot by a tenth.
     constexpr float Overshoot = 1.70158F;
     switch (family) {
-        case Family::Sine: return 1 - std::cos(t * Pi / 2);
-        case Family::Quad: return t * t;
-        case Family::Cubic: return t * t * t;
-        case Family::Quart: return t * t * t * t;
-        case Family::Expo: return std::exp2(10 * (t - 1));
-        case Family::Back: return t * t * (t + Overshoot * (t - 1));
-        case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 2 * Pi / 0.3F);
-        case Family::Bounce: return 1 - Dropped(1 - t);
+        case Family::Sine:
+            return 1 - std::cos(t * Pi / 2);
+        case Family::Quad:
+            return t * t;
+        case Family::Cubic:
+            return t * t * t;
+        case Family::Quart:
+            return t * t * t * t;
+        case Family::Expo:
+            return std::exp2(10 * (t - 1));
+        case Family::Back:
+            return t * t * (t + Overshoot * (t - 1));
+        case Family::Elastic:
+            return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 2 * Pi / 0.3F);
+        case Family::Bounce:
+            return 1 - Dropped(1 - t);
     }
     return t;
 }
@@ -57,14 +65,16 @@ float Curve::Evaluate(float time) const {
     if (next == Keys.begin()) return next->Value;
     const Key& last = *(next - 1);
     if (next == Keys.end()) return last.Value;
-    return Lerp(last.Value, next->Value, Engine::Evaluate(next->Approach, (time - last.Time) / (next->Time - last.Time)));
+    return Lerp(last.Value, next->Value,
+                Engine::Evaluate(next->Approach, (time - last.Time) / (next->Time - last.Time)));
 }
 
 void Convert<Curve>::Read(Curve& value, const Json& json, JsonReader& reader) {
     value.Keys.clear();
     for (const Json& keyJson : JsonReader::Items(json)) {
         const Json::Array& parts = keyJson.AsArray();
-        if (parts.size() != 2 && parts.size() != 3) throw JsonError("a key is [time, value] or [time, value, ease]");
+        if (parts.size() != 2 && parts.size() != 3)
+            throw JsonError("a key is [time, value] or [time, value, ease]");
         Curve::Key key;
         reader.Read(key.Time, parts[0]);
         reader.Read(key.Value, parts[1]);
@@ -76,7 +86,8 @@ void Convert<Curve>::Read(Curve& value, const Json& json, JsonReader& reader) {
 
 Json Convert<Curve>::Write(const Curve& value, JsonWriter& /*writer*/) {
     Json json = Json::MakeArray();
-    for (const Curve::Key& key : value.Keys) json.Append(Json::MakeArray({key.Time, key.Value, EnumName(key.Approach)}));
+    for (const Curve::Key& key : value.Keys)
+        json.Append(Json::MakeArray({key.Time, key.Value, EnumName(key.Approach)}));
     return json;
 }
 

@@ -12,7 +12,8 @@ constexpr float Slack = 1e-5F;
 }  // namespace
 
 Playback::Playback(const Object& target) : Target(target.Id()) {
-    if (const auto* component = dynamic_cast<const Component*>(&target)) TargetObject = component->Owner().Id();
+    if (const auto* component = dynamic_cast<const Component*>(&target))
+        TargetObject = component->Owner().Id();
 }
 
 void Playback::Notify(Tween::Moment moment) const {

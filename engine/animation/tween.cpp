@@ -46,8 +46,8 @@ Tween Property(Owner* target, Value (Base::*get)() const, void (Base::*set)(Valu
     return Tween::To(target, std::bind_front(get, target), std::bind_front(set, target), to, seconds);
 }
 
-Tween Axis(Transform* target, Vec2 (Transform::*get)() const, void (Transform::*set)(Vec2), int axis, float to,
-           float seconds) {
+Tween Axis(Transform* target, Vec2 (Transform::*get)() const, void (Transform::*set)(Vec2), int axis,
+           float to, float seconds) {
     const auto setAxis = [=](float value) {
         Vec2 both = (target->*get)();
         both[axis] = value;
@@ -63,7 +63,8 @@ Curve Punch(float seconds, int vibrato, float elasticity) {
     for (int swing = 0; swing < swings; ++swing) {
         const float strength = 1 - static_cast<float>(swing) / static_cast<float>(swings);
         const float side = swing % 2 == 0 ? 1 : -Clamp01(elasticity);
-        curve.Keys.push_back({curve.Duration() + static_cast<float>(swing + 1), strength * side, Ease::OutQuad});
+        curve.Keys.push_back(
+            {curve.Duration() + static_cast<float>(swing + 1), strength * side, Ease::OutQuad});
     }
     curve.Keys.back().Value = 0;
     return curve;
@@ -81,7 +82,8 @@ Tween Tween::Move(TransformOf target, Vec2 worldPosition, float seconds) {
 }
 
 Tween Tween::LocalMove(TransformOf target, Vec2 position, float seconds) {
-    return Property(target.Target, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
+    return Property(target.Target, &Transform::LocalPosition, &Transform::SetLocalPosition, position,
+                    seconds);
 }
 
 Tween Tween::LocalMoveX(TransformOf target, float x, float seconds) {
@@ -94,7 +96,8 @@ Tween Tween::LocalMoveY(TransformOf target, float y, float seconds) {
 
 Tween Tween::AnchoredMove(TransformOf target, Vec2 position, float seconds) {
     RectTransform* rect = target.Target != nullptr ? target.Target->GetRect() : nullptr;
-    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
+                    seconds);
 }
 
 Tween Tween::Scale(TransformOf target, Vec2 scale, float seconds) {
@@ -125,7 +128,8 @@ Tween Tween::PunchRotation(TransformOf target, float degrees, float seconds, int
     return Rotate(target, degrees, seconds).Relative().Eased(Punch(seconds, vibrato, elasticity));
 }
 
-Tween Tween::Count(const Object* target, double from, double to, float seconds, std::function<void(double)> step) {
+Tween Tween::Count(const Object* target, double from, double to, float seconds,
+                   std::function<void(double)> step) {
     return To(target, [from] { return from; }, std::move(step), to, seconds);
 }
 
@@ -150,7 +154,8 @@ void Tween::AdvanceAll() {
             Detail::LogCurrentException();
         }
     });
-    std::erase_if(RunState<Playing>().All, [](const auto& playback) { return !playback->IsAlive() || playback->InSequence; });
+    std::erase_if(RunState<Playing>().All,
+                  [](const auto& playback) { return !playback->IsAlive() || playback->InSequence; });
 }
 
 Tween& Tween::Delay(float seconds) {

@@ -121,7 +121,8 @@ std::vector<ContentFile> Assets::FindInEachRoot(const std::string& relativePath)
     std::vector<ContentFile> files;
     for (const fs::path& root : RunState<Library>().Roots) {
         std::error_code unreadable;
-        if (fs::is_regular_file(root / relativePath, unreadable)) files.push_back({root / relativePath, relativePath});
+        if (fs::is_regular_file(root / relativePath, unreadable))
+            files.push_back({root / relativePath, relativePath});
     }
     return files;
 }

@@ -1,10 +1,10 @@
 #include "engine/core/fields.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
+
+#include <fmt/format.h>
 
 #include "engine/core/strings.h"
 #include "engine/core/types.h"
@@ -43,7 +43,8 @@ public:
 
     void RefuseUnknownMembers() const {
         for (std::size_t i = 0; i < members_.size(); ++i) {
-            if (!used_[i] && members_[i].first != TypeKey) throw PlacedError("." + members_[i].first, "no such field");
+            if (!used_[i] && members_[i].first != TypeKey)
+                throw PlacedError("." + members_[i].first, "no such field");
         }
     }
 
@@ -51,7 +52,8 @@ private:
     void Visit(std::string_view name, void* value, const Codec& codec) override {
         auto member = std::ranges::find(members_, name, &Json::Members::value_type::first);
         if (member == members_.end() && !reader_.Options().Strict) {
-            member = std::ranges::find_if(members_, [name](const auto& m) { return EqualsIgnoringCase(m.first, name); });
+            member = std::ranges::find_if(
+                members_, [name](const auto& m) { return EqualsIgnoringCase(m.first, name); });
         }
         if (member == members_.end()) return;
 
@@ -101,7 +103,7 @@ Json WriteFloat(float value) {
 }
 
 Json WriteNumbers(std::initializer_list<float> numbers) {
-    return Json::MakeArray({numbers.begin(), numbers.end()});
+    return Json::Array(numbers.begin(), numbers.end());
 }
 
 void ReadValue(bool& value, const Json& json, JsonReader& reader) {
@@ -219,19 +221,22 @@ void JsonReader::ReadMembers(const Json& json, const std::function<void(Fields&)
 }
 
 std::int64_t JsonReader::Integer(const Json& json, std::int64_t min, std::int64_t max) const {
-    const auto fromText = json.IsString() && !options_.Strict ? ParseNumber<std::int64_t>(json.AsString()) : std::nullopt;
+    const auto fromText =
+        json.IsString() && !options_.Strict ? ParseNumber<std::int64_t>(json.AsString()) : std::nullopt;
     const std::int64_t number = fromText ? *fromText : json.AsInteger();
     if (number < min || number > max) throw JsonError(fmt::format("{} is out of range", number));
     return number;
 }
 
 double JsonReader::Number(const Json& json) const {
-    const auto fromText = json.IsString() && !options_.Strict ? ParseNumber<double>(json.AsString()) : std::nullopt;
+    const auto fromText =
+        json.IsString() && !options_.Strict ? ParseNumber<double>(json.AsString()) : std::nullopt;
     return fromText ? *fromText : json.AsNumber();
 }
 
 int JsonReader::Enumerator(const Json& json, std::span<const std::string_view> names) const {
-    if (!json.IsString() || ParseNumber<int>(json.AsString())) return static_cast<int>(Integer(json, INT_MIN, INT_MAX));
+    if (!json.IsString() || ParseNumber<int>(json.AsString()))
+        return static_cast<int>(Integer(json, INT_MIN, INT_MAX));
 
     std::string choices;
     for (const std::string_view& name : names) {
@@ -273,11 +278,13 @@ Json JsonWriter::WriteRecord(const Described& record, const std::type_info& decl
     Json json = Json::MakeObject();
     if (options_.TypeNames && typeid(record) != declared) {
         const std::string_view name = Types::RecordName(typeid(record));
-        if (name.empty()) throw JsonError(fmt::format("the record class {} is not registered", typeid(record).name()));
+        if (name.empty())
+            throw JsonError(fmt::format("the record class {} is not registered", typeid(record).name()));
         json.Set(TypeKey, name);
     }
     open_.push_back(&record);
-    json = WriteMembers([&](Fields& fields) { const_cast<Described&>(record).Describe(fields); }, std::move(json));
+    json = WriteMembers([&](Fields& fields) { const_cast<Described&>(record).Describe(fields); },
+                        std::move(json));
     open_.pop_back();
     return json;
 }

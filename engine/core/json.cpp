@@ -1,10 +1,10 @@
 #include "engine/core/json.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/core/fields.h"
 
@@ -186,7 +186,8 @@ void Json::Append(Json item) {
 }
 
 bool Json::operator==(const Json& other) const {
-    if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) return AsNumber() == other.AsNumber();
+    if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger())
+        return AsNumber() == other.AsNumber();
     return value_ == other.value_;
 }
 

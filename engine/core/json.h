@@ -34,6 +34,8 @@ public:
     Json(T value) : value_(static_cast<std::int64_t>(value)) {}
     Json(double value);
     Json(const char* text);
+    /// Any other pointer would pass for a bool.
+    Json(const void*) = delete;
     Json(std::string text);
     Json(std::string_view text);
     Json(Array items);

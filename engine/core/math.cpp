@@ -9,11 +9,24 @@ namespace Engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> NamedColors{{
-    {"white", "#ffffff"}, {"black", "#000000"}, {"clear", "#ffffff00"}, {"red", "#ff0000"},
-    {"green", "#008000"}, {"yellow", "#ffff00"}, {"cyan", "#00ffff"}, {"ink", "#33264a"},
-    {"plum", "#574a7d"}, {"lilac", "#b8aed1"}, {"cream", "#fff6e3"}, {"floor", "#f6dfb8"},
-    {"coral", "#ff8659"}, {"gold", "#ffc83d"}, {"mint", "#5fd08a"}, {"teal", "#45bfae"},
-    {"sky", "#4cc3e8"}, {"pink", "#ff7fa5"},
+    {"white", "#ffffff"},
+    {"black", "#000000"},
+    {"clear", "#ffffff00"},
+    {"red", "#ff0000"},
+    {"green", "#008000"},
+    {"yellow", "#ffff00"},
+    {"cyan", "#00ffff"},
+    {"ink", "#33264a"},
+    {"plum", "#574a7d"},
+    {"lilac", "#b8aed1"},
+    {"cream", "#fff6e3"},
+    {"floor", "#f6dfb8"},
+    {"coral", "#ff8659"},
+    {"gold", "#ffc83d"},
+    {"mint", "#5fd08a"},
+    {"teal", "#45bfae"},
+    {"sky", "#4cc3e8"},
+    {"pink", "#ff7fa5"},
 }};
 
 }  // namespace

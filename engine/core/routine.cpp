@@ -10,7 +10,8 @@ namespace Detail {
 
 /// A started routine with the chain of routines it awaits. The Scheduler owns it.
 struct RunningRoutine : std::enable_shared_from_this<RunningRoutine> {
-    RunningRoutine(ObjectId owner, Routine body) : Owner(owner), Body(std::move(body)), Innermost(&Body->Frame()) {
+    RunningRoutine(ObjectId owner, Routine body)
+        : Owner(owner), Body(std::move(body)), Innermost(&Body->Frame()) {
         Innermost->Root = this;
     }
 
@@ -145,7 +146,8 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Caller caller) const {
 
 RoutineHandle Routines::Prepare(const Object* owner, Routine routine) {
     auto& routines = RunState<Scheduler>().Routines;
-    return RoutineHandle(routines.emplace_back(std::make_shared<RunningRoutine>(owner->Id(), std::move(routine))));
+    return RoutineHandle(
+        routines.emplace_back(std::make_shared<RunningRoutine>(owner->Id(), std::move(routine))));
 }
 
 RoutineHandle Routines::Start(const Object* owner, Routine routine) {

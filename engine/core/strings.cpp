@@ -51,7 +51,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (std::size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+    for (std::size_t at = text.find(from); !from.empty() && at != std::string_view::npos;
+         at = text.find(from)) {
         result.append(text.substr(0, at)).append(to);
         text.remove_prefix(at + from.size());
     }

@@ -31,7 +31,9 @@ Registry& Known() {
 /// The commas and dots within the brackets of a list type's name do not count.
 std::size_t FindLast(std::string_view name, char separator) {
     const std::size_t at = name.rfind(separator);
-    return at != std::string_view::npos && name.find(']', at) == std::string_view::npos ? at : std::string_view::npos;
+    return at != std::string_view::npos && name.find(']', at) == std::string_view::npos
+               ? at
+               : std::string_view::npos;
 }
 
 std::string_view ClassOf(std::string_view fullName) {
@@ -54,7 +56,8 @@ void AddComponent(std::string_view name, std::type_index type, ComponentFactory 
 
 void AddRecord(std::string_view fullName, std::string_view module, std::type_index type, RecordFactory make) {
     if (!Known().RecordNames.emplace(type, std::string(fullName).append(", ").append(module)).second) return;
-    Known().RecordsByClass.emplace(ClassOf(fullName), RecordType{std::string(fullName), std::string(module), make});
+    Known().RecordsByClass.emplace(ClassOf(fullName),
+                                   RecordType{std::string(fullName), std::string(module), make});
 }
 
 ComponentFactory FindComponent(std::string_view name) {

@@ -46,7 +46,8 @@ Binding ReadBinding(const Json& json, JsonReader& reader) {
     const std::size_t dot = written.Call.rfind('.');
     const std::string target = dot == std::string::npos ? "" : written.Call.substr(0, dot);
     const std::string operation = written.Call.substr(dot + 1);
-    return {static_cast<Component*>(reader.Scope().ResolveOperation(target, operation)), operation, written.With};
+    return {static_cast<Component*>(reader.Scope().ResolveOperation(target, operation)), operation,
+            written.With};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/scene/blueprint.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/core/types.h"
 #include "engine/scene/references.h"
@@ -69,7 +69,8 @@ void Apply(Blueprint& object, const Json& json, const std::string& place);
 void ApplyOverride(Blueprint& object, const std::string& path, const Json& json, const std::string& place) {
     const std::vector<Blueprint*> targets = FindByPath(object, path, ChildrenOf);
     if (targets.size() != 1) {
-        throw ContentError(place + (targets.empty() ? ": no object has that name" : ": several objects have that name"));
+        throw ContentError(
+            place + (targets.empty() ? ": no object has that name" : ": several objects have that name"));
     }
     if (json.IsNull()) {
         RemoveDescendant(object, targets.front());

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "engine/core/fields.h"
 #include "engine/core/types.h"
@@ -45,12 +45,15 @@ public:
     }
 
     /// Written bindings carry their target.
-    Object* ResolveOperation(std::string_view /*target*/, std::string_view /*operation*/) override { return nullptr; }
+    Object* ResolveOperation(std::string_view /*target*/, std::string_view /*operation*/) override {
+        return nullptr;
+    }
 
 private:
     static std::unique_ptr<Component> MakeLike(const Component& original) {
         const auto make = Types::FindComponent(Types::ComponentName(typeid(original)));
-        if (make == nullptr) throw std::logic_error(fmt::format("{} is not registered", typeid(original).name()));
+        if (make == nullptr)
+            throw std::logic_error(fmt::format("{} is not registered", typeid(original).name()));
         return make();
     }
 

@@ -63,8 +63,8 @@ void Component::Run(void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& failure) {
-        Log::Write(LogType::Exception,
-                   fmt::format("{} on {}: {}", Types::ComponentName(typeid(*this)), owner_->Path(), failure.what()));
+        Log::Write(LogType::Exception, fmt::format("{} on {}: {}", Types::ComponentName(typeid(*this)),
+                                                   owner_->Path(), failure.what()));
     }
 }
 

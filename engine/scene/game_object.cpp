@@ -133,7 +133,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 int GameObject::SiblingIndex() const {
     if (parent_ == nullptr) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) -
+                            siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {

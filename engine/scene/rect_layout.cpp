@@ -11,12 +11,14 @@ namespace {
 
 const RectLayout::Anchors& NamedAnchors(const std::string& name) {
     static const std::map<std::string, RectLayout::Anchors> Named{
-        {"Center", {{0.5, 0.5}, {0.5, 0.5}}}, {"Top", {{0.5, 1}, {0.5, 1}}},   {"Bottom", {{0.5, 0}, {0.5, 0}}},
-        {"Left", {{0, 0.5}, {0, 0.5}}},       {"Right", {{1, 0.5}, {1, 0.5}}}, {"TopLeft", {{0, 1}, {0, 1}}},
-        {"TopRight", {{1, 1}, {1, 1}}},       {"BottomLeft", {{0, 0}, {0, 0}}}, {"BottomRight", {{1, 0}, {1, 0}}},
-        {"Fill", {{0, 0}, {1, 1}}},           {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
-        {"LeftEdge", {{0, 0}, {0, 1}}},       {"RightEdge", {{1, 0}, {1, 1}}}, {"Row", {{0, 0.5}, {1, 0.5}}},
-        {"Column", {{0.5, 0}, {0.5, 1}}},
+        {"Center", {{0.5, 0.5}, {0.5, 0.5}}}, {"Top", {{0.5, 1}, {0.5, 1}}},
+        {"Bottom", {{0.5, 0}, {0.5, 0}}},     {"Left", {{0, 0.5}, {0, 0.5}}},
+        {"Right", {{1, 0.5}, {1, 0.5}}},      {"TopLeft", {{0, 1}, {0, 1}}},
+        {"TopRight", {{1, 1}, {1, 1}}},       {"BottomLeft", {{0, 0}, {0, 0}}},
+        {"BottomRight", {{1, 0}, {1, 0}}},    {"Fill", {{0, 0}, {1, 1}}},
+        {"TopEdge", {{0, 1}, {1, 1}}},        {"BottomEdge", {{0, 0}, {1, 0}}},
+        {"LeftEdge", {{0, 0}, {0, 1}}},       {"RightEdge", {{1, 0}, {1, 1}}},
+        {"Row", {{0, 0.5}, {1, 0.5}}},        {"Column", {{0.5, 0}, {0.5, 1}}},
     };
     const auto found = Named.find(name);
     if (found == Named.end()) throw JsonError("there is no anchor called \"" + name + "\"");

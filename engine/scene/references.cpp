@@ -13,7 +13,8 @@ namespace {
 std::vector<GameObject*> FindFrom(GameObject& object, std::string_view path) {
     const std::size_t slash = path.find('/');
     if (object.Name != path.substr(0, slash)) return FindDescendants(object, path);
-    return slash == std::string_view::npos ? std::vector{&object} : FindDescendants(object, path.substr(slash + 1));
+    return slash == std::string_view::npos ? std::vector{&object}
+                                           : FindDescendants(object, path.substr(slash + 1));
 }
 
 /// "Image" is the first component of that class, "Image#2" the second.
@@ -22,7 +23,8 @@ Component* FindComponent(const GameObject& object, std::string_view key) {
     int remaining = hash == std::string_view::npos ? 1 : ParseNumber<int>(key.substr(hash + 1)).value_or(0);
     for (const auto& component : object.Components()) {
         const Component& candidate = *component;
-        if (Types::ComponentName(typeid(candidate)) == key.substr(0, hash) && --remaining == 0) return component.get();
+        if (Types::ComponentName(typeid(candidate)) == key.substr(0, hash) && --remaining == 0)
+            return component.get();
     }
     return nullptr;
 }

@@ -18,7 +18,8 @@ std::unique_ptr<GameObject> Stage(const std::string& scene) {
 
     std::vector<Blueprint> objects;
     for (const Json& object : json["Objects"].AsArray()) {
-        const std::string label = object["Name"].IsString() ? object["Name"].AsString() : std::to_string(objects.size());
+        const std::string label =
+            object["Name"].IsString() ? object["Name"].AsString() : std::to_string(objects.size());
         objects.push_back(Blueprint::Parse(object, fmt::format("{}: Objects[{}].", file.Name, label)));
     }
     auto stage = World::MakeStage();

@@ -31,7 +31,8 @@ void World::Adopt(GameObject& stage, GameObject* parent) {
 
 void World::Clear(bool keptToo) {
     std::vector<GameObject*> leaving = root_->Children();
-    std::erase_if(leaving, [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
+    std::erase_if(leaving,
+                  [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
     // Everything is disabled before anything is destroyed, so a disable hook still finds its managers.
     for (GameObject* object : leaving) object->SetActive(false);
     for (GameObject* object : leaving) object->DestroyNow();
@@ -64,7 +65,8 @@ void World::StartNewcomers() {
             if (!component->running_) continue;
 
             const int order = component->UpdateOrder();
-            updating_.insert(std::ranges::upper_bound(updating_, order, {}, &Updating::Order), {order, component});
+            updating_.insert(std::ranges::upper_bound(updating_, order, {}, &Updating::Order),
+                             {order, component});
             if (!std::exchange(component->started_, true)) component->Run(&Component::OnStart);
         }
     }
