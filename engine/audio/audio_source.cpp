@@ -96,6 +96,7 @@ void AudioSource::OnUpdate() {
 void AudioSource::OnDisable() {
     Stop();
     voice_.reset();
+    applicationPaused_ = false;
 }
 
 void AudioSource::OnPause(bool paused) {
