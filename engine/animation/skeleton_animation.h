@@ -2,7 +2,6 @@
 // late update whether or not anything is drawn; the pose is only worked out when somebody looks.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +33,6 @@ public:
     bool FlipX = false;
     /// Off, it plays on unseen.
     bool Visible = true;
-    /// Seconds over which the bones ease from one animation into the next.
-    float Mix = 0.1F;
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;
@@ -77,25 +74,21 @@ private:
     void OnLateUpdate() override;
     int UpdateOrder() const override { return -300; }
 
+    static std::string Lacks(const Asset<SkeletonData>& data, std::string_view kind, std::string_view name);
     const SkeletonData::Animation* Require(std::string_view animation) const;
     void Begin(const Entry& entry);
-    /// These two are false when a handler took over.
+    /// These two are false when there is no more to do in this frame.
     bool RaiseDueEvents();
     bool FinishRound();
+    /// From the bone's parent, in art units.
     BonePose LocalPose(int bone) const;
-    /// From each bone's own space to the skeleton's, in art units.
-    const std::vector<Affine>& Pose() const;
 
     Asset<SkeletonData> data_;
     const SkeletonData::Skin* skin_ = nullptr;
     Entry current_;
-    std::deque<Entry> queue_;
+    std::vector<Entry> queue_;
     /// Counts the animations begun, so that a handler's doing shows.
     unsigned serial_ = 0;
-    Entry previous_;
-    float mixLeft_ = 0;
-    mutable std::vector<Affine> pose_;
-    mutable bool poseStale_ = true;
 };
 
 /// Keeps its object on a bone. Disable it to let go.

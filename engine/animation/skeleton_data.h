@@ -70,8 +70,6 @@ struct SkeletonData {
     /// The first has no name and holds the slots' own parts.
     std::vector<Skin> Skins;
     std::vector<Animation> Animations;
-    /// Around every part at rest.
-    Rect RestBounds;
 
     static std::shared_ptr<const SkeletonData> Load(const std::string& key);
     /// `name` stands for the file in messages. Throws ContentError.

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// Keeps the view of the virtual camera on its object inside a polygon.
+/// Keeps the view of the virtual camera on its object inside a convex polygon.
 class CameraConfiner final : public Component {
 public:
     /// In the world. May be edited at any time; fewer than three confine nothing.
@@ -41,8 +41,11 @@ private:
 class Camera final : public Component {
 public:
     /// At this size an art unit is as large as a unit of the interface.
-    float Size = 7.5F;
-    Color Background{0.2F, 0.149F, 0.29F, 1};
+    static constexpr float DefaultSize = 7.5F;
+    static constexpr Color DefaultBackground{0.2F, 0.149F, 0.29F, 1};
+
+    float Size = DefaultSize;
+    Color Background = DefaultBackground;
 
     /// The one enabled last, or null.
     static Camera* Main();

@@ -2,14 +2,13 @@
 // one at a time, and it may outlive a Runtime. It starts the video system but reads no events.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 namespace Engine {
 
@@ -29,16 +28,6 @@ struct DisplayOptions {
     bool Offscreen = false;
     /// Width over height. A wider window gets bars at its sides.
     float WidestAspect = 0.75F;
-};
-
-/// Rows from the top, four bytes a pixel: red, green, blue, alpha.
-struct Bitmap {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Bytes;
-
-    /// From the top left.
-    Color At(int x, int y) const;
 };
 
 class Display {

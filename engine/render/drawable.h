@@ -18,7 +18,7 @@ public:
     const std::string& SortingLayer() const;
     /// Throws ContentError for a name that settings/sorting_layers.json does not list.
     void SetSortingLayer(const std::string& name);
-    int SortingLayerIndex() const;
+    int SortingLayerIndex() const { return layer_; }
     int SortingOrder() const { return order_; }
     void SetSortingOrder(int order) { order_ = order; }
 
@@ -59,7 +59,7 @@ private:
     Asset<Material> material_;
 };
 
-/// A component that draws its object and all below it itself, in screen pixels, over the world.
+/// On an object with a RectTransform: draws that object and all below it, in screen pixels, over the world.
 class ScreenLayer : public Component {
 public:
     /// Only called while active and enabled. Layers inside this one are left to it.

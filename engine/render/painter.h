@@ -63,6 +63,9 @@ public:
     void DrawText(const TextLayout& text, const Affine& local, const Rect& area, const Paint& paint = {});
 
 private:
+    struct TextPass;
+
+    void DrawLetters(const TextLayout& text, const Affine& local, const TextPass& pass);
     Color Faded(Color color) const { return color.WithAlpha(color.A * state_.Alpha); }
 
     Batch& batch_;

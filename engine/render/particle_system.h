@@ -88,6 +88,7 @@ private:
     double clock_ = 0;
     float roundTime_ = 0;
     float owed_ = 0;
+    bool burstDue_ = false;
     bool emitting_ = false;
 };
 

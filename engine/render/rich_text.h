@@ -85,7 +85,7 @@ public:
     /// "Text" and the style's fields.
     void Describe(Fields& fields);
 
-    const TextLayout& Layout(Vec2 box) const { return Refreshed(drawn_, box); }
+    const TextLayout& Layout(Vec2 box) const { return Refreshed(drawn_, Style, box); }
     /// The size it would like at full size, wrapped at `width` if that is above 0.
     Vec2 PreferredSize(float width = 0) const;
     /// What a reader sees: no tags, and "[key]" for a sprite.
@@ -102,7 +102,7 @@ private:
         TextLayout Layout;
     };
 
-    const TextLayout& Refreshed(Cached& cached, Vec2 box) const;
+    const TextLayout& Refreshed(Cached& cached, const TextStyle& style, Vec2 box) const;
 
     mutable Cached drawn_;
     mutable Cached unwrapped_;

@@ -1,0 +1,162 @@
+#include "engine/render/bitmap.h"
+
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/material.h"
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The old pixels that one new pixel covers along an axis, and their shares in it.
+struct Footprint {
+    int First = 0;
+    std::vector<float> Shares;
+};
+
+std::vector<Footprint> Footprints(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<Footprint> footprints(to);
+    for (int index = 0; index < to; ++index) {
+        const double begin = index * step;
+        const double end = std::min<double>(begin + step, from);
+        Footprint& footprint = footprints[index];
+        footprint.First = static_cast<int>(begin);
+        for (int old = footprint.First; old < end; ++old) {
+            const double covered = std::min<double>(end, old + 1) - std::max<double>(begin, old);
+            footprint.Shares.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return footprints;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(value >= 255 ? 255 : value + 0.5F);  // NOLINT: never negative
+}
+
+void Average(const Bitmap& source, const Footprint& columns, const Footprint& rows, std::uint8_t* target) {
+    // Clear pixels count a little, so that the colour spread under them survives.
+    constexpr float LeastWeight = 0.01F;
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float weights = 0;
+    const float* columnShares = columns.Shares.data();
+    const std::size_t columnCount = columns.Shares.size();
+    const std::uint8_t* row = source.Bytes.data() + source.Offset(columns.First, rows.First);
+    for (const float rowShare : rows.Shares) {
+        const std::uint8_t* pixel = row;
+        for (std::size_t column = 0; column < columnCount; ++column, pixel += Bitmap::PixelBytes) {
+            const float weight = rowShare * columnShares[column] * (static_cast<float>(pixel[3]) + LeastWeight);
+            red += weight * static_cast<float>(pixel[0]);
+            green += weight * static_cast<float>(pixel[1]);
+            blue += weight * static_cast<float>(pixel[2]);
+            weights += weight;
+        }
+        row += source.Pitch();
+    }
+    target[0] = ToByte(red / weights);
+    target[1] = ToByte(green / weights);
+    target[2] = ToByte(blue / weights);
+    target[3] = ToByte(weights);
+}
+
+Color Adjusted(Color color, const Material& material) {
+    const float most = std::max({color.R, color.G, color.B});
+    const float chroma = most - std::min({color.R, color.G, color.B});
+    float sixths = 0;
+    if (chroma > 0) {
+        if (most == color.R) {
+            sixths = (color.G - color.B) / chroma;
+        } else if (most == color.G) {
+            sixths = 2 + (color.B - color.R) / chroma;
+        } else {
+            sixths = 4 + (color.R - color.G) / chroma;
+        }
+    }
+    sixths += material.Hue / 60;
+    const float saturation = most > 0 ? Clamp01(chroma / most * material.Saturation) : 0;
+    const float value = Clamp01(most * material.Value);
+    const auto channel = [&](float offset) {
+        const float turned = offset + sixths - 6 * std::floor((offset + sixths) / 6);
+        return value * (1 - saturation * Clamp01(std::min(turned, 4 - turned)));
+    };
+    return {channel(5), channel(3), channel(1), color.A};
+}
+
+Color Recolored(Color color, const Material& material) {
+    switch (material.Kind) {
+        case MaterialKind::Grayscale: {
+            const float gray = 0.3F * color.R + 0.59F * color.G + 0.11F * color.B;
+            return {gray, gray, gray, color.A};
+        }
+        case MaterialKind::FlatTint:
+            return {1, 1, 1, color.A};
+        case MaterialKind::HueSaturationValue:
+            return Adjusted(color, material);
+        default:
+            return color;
+    }
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * PixelBytes)};
+}
+
+std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& file) {
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Bitmap bitmap = Blank(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.Bytes.data(), bitmap.Pitch());
+    return bitmap;
+}
+
+bool Bitmap::WritePng(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> bytes = Bytes;
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), Width, Height, 32, Pitch(), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Color Bitmap::At(int x, int y) const {
+    const auto channel = [&](int index) { return static_cast<float>(Bytes.at(Offset(x, y) + index)) / 255; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Bitmap Bitmap::Shrunk(float factor) const {
+    const auto side = [factor](int old) { return std::clamp(Truncate(std::ceil(1.0 * old * factor)), 1, old); };
+    Bitmap shrunk = Blank(side(Width), side(Height));
+    const auto columns = Footprints(Width, shrunk.Width);
+    std::uint8_t* target = shrunk.Bytes.data();
+    for (const Footprint& row : Footprints(Height, shrunk.Height)) {
+        for (const Footprint& column : columns) {
+            Average(*this, column, row, target);
+            target += PixelBytes;
+        }
+    }
+    return shrunk;
+}
+
+void Bitmap::Recolor(const Material& material) {
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Color color = Recolored(At(x, y), material);
+            std::uint8_t* pixel = &Bytes[Offset(x, y)];
+            pixel[0] = ToByte(color.R * 255);
+            pixel[1] = ToByte(color.G * 255);
+            pixel[2] = ToByte(color.B * 255);
+        }
+    }
+}
+
+}  // namespace Engine
