@@ -66,7 +66,8 @@ void SkeletonAnimation::Draw(Painter& painter) const {
     for (std::size_t index = 0; index < data.Slots.size(); ++index) {
         const SkeletonData::Slot& slot = data.Slots[index];
         const auto& track = current_.Animation != nullptr ? current_.Animation->Slots[index] : still;
-        const Asset<Sprite>& part = track.Parts.empty() ? skin_->Parts[index] : PartAt(track.Parts, current_.Time);
+        const Asset<Sprite>& part =
+            track.Parts.empty() ? skin_->Parts[index] : PartAt(track.Parts, current_.Time);
         if (!part) continue;
         Paint paint = GetPaint();
         paint.Tint.A *= Clamp01(Sample(track.Alpha, current_.Time, slot.Alpha));
@@ -134,14 +135,16 @@ std::optional<BonePose> SkeletonAnimation::FindBone(std::string_view name) const
     return BonePose{pose.Position * Vec2{side, 1} * ArtScale(), pose.Scale, pose.Rotation * side};
 }
 
-std::string SkeletonAnimation::Lacks(const Asset<SkeletonData>& data, std::string_view kind, std::string_view name) {
+std::string SkeletonAnimation::Lacks(const Asset<SkeletonData>& data, std::string_view kind,
+                                     std::string_view name) {
     return fmt::format(R"(the skeleton "{}" has no {} "{}")", data.Key(), kind, name);
 }
 
 void SkeletonAnimation::OnLateUpdate() {
     if (current_.Animation == nullptr || current_.Ended) return;
     current_.Time += (Unscaled ? Time::UnscaledDelta() : Time::Delta()) * std::max(TimeScale, 0.0F);
-    while (RaiseDueEvents() && current_.Time + TimeTolerance >= current_.Animation->Duration && FinishRound()) {
+    while (RaiseDueEvents() && current_.Time + TimeTolerance >= current_.Animation->Duration &&
+           FinishRound()) {
     }
 }
 
@@ -159,7 +162,8 @@ void SkeletonAnimation::Begin(const Entry& entry) {
 bool SkeletonAnimation::RaiseDueEvents() {
     const unsigned serial = serial_;
     const auto& events = current_.Animation->Events;
-    while (current_.NextEvent < events.size() && events[current_.NextEvent].Time <= current_.Time + TimeTolerance) {
+    while (current_.NextEvent < events.size() &&
+           events[current_.NextEvent].Time <= current_.Time + TimeTolerance) {
         // A copy, since a handler may swap the data away.
         OnEvent.Raise(std::string(events[current_.NextEvent++].Name));
         if (serial != serial_ || !IsActiveAndEnabled()) return false;

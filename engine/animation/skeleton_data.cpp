@@ -147,7 +147,8 @@ const T* Named(const std::vector<T>& items, std::string_view name) {
 }
 
 template <class T>
-int IndexOf(const std::vector<T>& items, const std::string& name, std::string_view kind, const std::string& path) {
+int IndexOf(const std::vector<T>& items, const std::string& name, std::string_view kind,
+            const std::string& path) {
     const T* item = Named(items, name);
     if (item == nullptr) Fail(path, fmt::format("there is no {} \"{}\"", kind, name));
     return static_cast<int>(item - items.data());
@@ -199,8 +200,10 @@ private:
 
     void AddSlot(const SlotSource& slot) {
         const std::string path = fmt::format("Slots[{}]", data_.Slots.size());
-        if (slot.Name.empty() || Named(data_.Slots, slot.Name) != nullptr) Fail(path, "a slot needs a name of its own");
-        data_.Slots.push_back({slot.Name, IndexOf(data_.Bones, slot.Bone, "bone", path + ".Bone"), slot.Alpha});
+        if (slot.Name.empty() || Named(data_.Slots, slot.Name) != nullptr)
+            Fail(path, "a slot needs a name of its own");
+        data_.Slots.push_back(
+            {slot.Name, IndexOf(data_.Bones, slot.Bone, "bone", path + ".Bone"), slot.Alpha});
         data_.Skins[0].Parts.push_back(Part(slot.Part.value_or(slot.Name), path));
     }
 
@@ -246,7 +249,8 @@ private:
     SkeletonData::SlotTrack SlotTrack(const SlotKeys& keys, const std::string& path) const {
         CheckOrder(keys.Part, path + ".Part");
         SkeletonData::SlotTrack track{.Alpha = CurveOf(keys.Alpha, path + ".Alpha")};
-        for (const NameKey& key : keys.Part) track.Parts.push_back({key.Time, Part(key.Name, path + ".Part")});
+        for (const NameKey& key : keys.Part)
+            track.Parts.push_back({key.Time, Part(key.Name, path + ".Part")});
         return track;
     }
 

@@ -51,7 +51,8 @@ void Average(const Bitmap& source, const Footprint& columns, const Footprint& ro
     for (const float rowShare : rows.Shares) {
         const std::uint8_t* pixel = row;
         for (std::size_t column = 0; column < columnCount; ++column, pixel += Bitmap::PixelBytes) {
-            const float weight = rowShare * columnShares[column] * (static_cast<float>(pixel[3]) + LeastWeight);
+            const float weight =
+                rowShare * columnShares[column] * (static_cast<float>(pixel[3]) + LeastWeight);
             red += weight * static_cast<float>(pixel[0]);
             green += weight * static_cast<float>(pixel[1]);
             blue += weight * static_cast<float>(pixel[2]);
@@ -134,7 +135,9 @@ Color Bitmap::At(int x, int y) const {
 }
 
 Bitmap Bitmap::Shrunk(float factor) const {
-    const auto side = [factor](int old) { return std::clamp(Truncate(std::ceil(1.0 * old * factor)), 1, old); };
+    const auto side = [factor](int old) {
+        return std::clamp(Truncate(std::ceil(1.0 * old * factor)), 1, old);
+    };
     Bitmap shrunk = Blank(side(Width), side(Height));
     const auto columns = Footprints(Width, shrunk.Width);
     std::uint8_t* target = shrunk.Bytes.data();

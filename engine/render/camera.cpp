@@ -39,7 +39,8 @@ Polygon Cut(const Polygon& polygon, Vec2 direction, float least) {
         const float fromInside = glm::dot(from, direction) - least;
         const float toInside = glm::dot(to, direction) - least;
         if (fromInside >= 0) kept.push_back(from);
-        if ((fromInside >= 0) != (toInside >= 0)) kept.push_back(Lerp(from, to, fromInside / (fromInside - toInside)));
+        if ((fromInside >= 0) != (toInside >= 0))
+            kept.push_back(Lerp(from, to, fromInside / (fromInside - toInside)));
     }
     return kept;
 }
@@ -49,7 +50,8 @@ Vec2 NearestOnEdge(const Polygon& polygon, Vec2 point) {
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         const Vec2 edge = After(polygon, index) - polygon[index];
         if (edge == Vec2{}) continue;
-        const Vec2 foot = polygon[index] + edge * Clamp01(glm::dot(point - polygon[index], edge) / glm::dot(edge, edge));
+        const Vec2 foot =
+            polygon[index] + edge * Clamp01(glm::dot(point - polygon[index], edge) / glm::dot(edge, edge));
         if (glm::distance(foot, point) < glm::distance(nearest, point)) nearest = foot;
     }
     return nearest;
@@ -66,7 +68,7 @@ Vec2 CameraConfiner::Confine(Vec2 center, Vec2 halfSize) const {
     if (Points.size() < 3) return center;
     Rect bounds{Points[0], Points[0]};
     Vec2 middle;
-    for (const Vec2 point : Points) {
+    for (const Vec2& point : Points) {
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
         middle += point / static_cast<float>(Points.size());
     }
@@ -100,7 +102,8 @@ void VirtualCamera::Describe(Fields& fields) {
 Vec2 VirtualCamera::ViewCenter() const {
     const Vec2 position = GetTransform().Position();
     const auto* confiner = Owner().Get<CameraConfiner>();
-    return confiner != nullptr && confiner->IsEnabled() ? confiner->Confine(position, HalfView(Size)) : position;
+    return confiner != nullptr && confiner->IsEnabled() ? confiner->Confine(position, HalfView(Size))
+                                                        : position;
 }
 
 void VirtualCamera::OnEnable() {

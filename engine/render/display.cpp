@@ -57,7 +57,8 @@ Vec2 FittedToDesktop(Vec2 size) {
 
 SDL_Window* OpenWindow(const DisplayOptions& options) {
     const Vec2 size = options.Offscreen ? options.Size : FittedToDesktop(options.Size);
-    const Uint32 flags = options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const auto create = [&](Uint32 extra) {
         return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 Truncate(size.x), Truncate(size.y), flags | extra);
@@ -126,10 +127,12 @@ Vec2 Display::Size() const {
 }
 
 void Display::Resize(Vec2 size) {
-    if (!parts_->Options.Offscreen) return SDL_SetWindowSize(parts_->Window.get(), Truncate(size.x), Truncate(size.y));
-    SDL_Texture* target = Required(SDL_CreateTexture(parts_->Renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_TARGET, Truncate(size.x), Truncate(size.y)),
-                                   "Cannot draw at that size");
+    if (!parts_->Options.Offscreen)
+        return SDL_SetWindowSize(parts_->Window.get(), Truncate(size.x), Truncate(size.y));
+    SDL_Texture* target =
+        Required(SDL_CreateTexture(parts_->Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   Truncate(size.x), Truncate(size.y)),
+                 "Cannot draw at that size");
     SDL_SetRenderTarget(parts_->Renderer.get(), target);
     parts_->Target = Texture(target, SDL_DestroyTexture);
 }
@@ -148,8 +151,8 @@ Vec2 Display::ToScreen(Vec2 windowPoint) const {
 void Display::SetIcon(const Sprite& sprite) {
     auto icon = Bitmap::ReadPng(sprite.File);
     if (!icon) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Bytes.data(), icon->Width, icon->Height, 32,
-                                                              icon->Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Bytes.data(), icon->Width, icon->Height,
+                                                              32, icon->Pitch(), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(parts_->Window.get(), surface);
     SDL_FreeSurface(surface);
 }

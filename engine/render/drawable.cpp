@@ -42,7 +42,8 @@ Entry EntryFor(const Sorted& sorted, const Drawable* single) {
     return {{sorted.SortingLayerIndex(), sorted.SortingOrder(), -sorted.GetTransform().Depth()}, single, {}};
 }
 
-void Collect(const GameObject& object, std::vector<Entry>& siblings, std::vector<const ScreenLayer*>& layers) {
+void Collect(const GameObject& object, std::vector<Entry>& siblings,
+             std::vector<const ScreenLayer*>& layers) {
     const bool inWorld = object.GetRect() == nullptr;
     std::vector<Entry>* entries = &siblings;
     if (const auto* layer = inWorld ? nullptr : object.Get<ScreenLayer>()) {
@@ -51,14 +52,17 @@ void Collect(const GameObject& object, std::vector<Entry>& siblings, std::vector
     }
     if (inWorld) {
         const auto* group = object.Get<SortingGroup>();
-        if (group != nullptr && group->IsEnabled()) entries = &siblings.emplace_back(EntryFor(*group, nullptr)).Members;
+        if (group != nullptr && group->IsEnabled())
+            entries = &siblings.emplace_back(EntryFor(*group, nullptr)).Members;
         for (const auto& component : object.Components()) {
             const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-            if (drawable != nullptr && drawable->IsActiveAndEnabled()) entries->push_back(EntryFor(*drawable, drawable));
+            if (drawable != nullptr && drawable->IsActiveAndEnabled())
+                entries->push_back(EntryFor(*drawable, drawable));
         }
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
-        if (const GameObject& child = object.Child(index); child.ActiveSelf()) Collect(child, *entries, layers);
+        if (const GameObject& child = object.Child(index); child.ActiveSelf())
+            Collect(child, *entries, layers);
     }
 }
 

@@ -20,7 +20,8 @@ struct Coverage {
 
     /// 0 outside.
     float At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < Width && y < Height ? Values[static_cast<std::size_t>(y) * Width + x] : 0;
+        return x >= 0 && y >= 0 && x < Width && y < Height ? Values[static_cast<std::size_t>(y) * Width + x]
+                                                           : 0;
     }
 };
 

@@ -28,7 +28,8 @@ bool IsDeepInside(const Coverage& letter, int x, int y) {
 Bitmap Stroked(const Coverage& letter, float spread, float softness, int margin) {
     Bitmap pixels = Bitmap::Blank(letter.Width + 2 * margin, letter.Height + 2 * margin);
     std::ranges::fill(pixels.Bytes, 255);
-    for (std::size_t alpha = 3; alpha < pixels.Bytes.size(); alpha += Bitmap::PixelBytes) pixels.Bytes[alpha] = 0;
+    for (std::size_t alpha = 3; alpha < pixels.Bytes.size(); alpha += Bitmap::PixelBytes)
+        pixels.Bytes[alpha] = 0;
 
     for (int y = 0; y < letter.Height; ++y) {
         for (int x = 0; x < letter.Width; ++x) {
@@ -37,7 +38,8 @@ Bitmap Stroked(const Coverage& letter, float spread, float softness, int margin)
             const int reach = IsDeepInside(letter, x, y) ? 0 : margin - 1;
             for (int dy = -reach; dy <= reach; ++dy) {
                 for (int dx = -reach; dx <= reach; ++dx) {
-                    const float inside = spread + covered - 0.5F - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    const float inside =
+                        spread + covered - 0.5F - std::sqrt(static_cast<float>(dx * dx + dy * dy));
                     const auto value = static_cast<std::uint8_t>(255 * Clamp01(inside / softness + 0.5F));
                     std::uint8_t& alpha = pixels.Bytes[pixels.Offset(x + dx + margin, y + dy + margin) + 3];
                     alpha = std::max(alpha, value);
@@ -57,8 +59,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t letter, float screenSize, Stro
     };
     const std::uint64_t spreadSteps = steps(stroke.Spread);
     const std::uint64_t softSteps = steps(stroke.Softness);
-    const std::uint64_t key =
-        std::uint64_t{letter} << 32U | static_cast<std::uint64_t>(pixelSize) << 16U | spreadSteps << 8U | softSteps;
+    const std::uint64_t key = std::uint64_t{letter} << 32U | static_cast<std::uint64_t>(pixelSize) << 16U |
+                              spreadSteps << 8U | softSteps;
 
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {

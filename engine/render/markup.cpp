@@ -53,7 +53,8 @@ public:
 
 private:
     void Add(char32_t letter, std::string_view source) {
-        letters_.push_back({letter == '\t' ? U' ' : letter, source, sizes_.empty() ? baseSize_ : sizes_.back(),
+        letters_.push_back({letter == '\t' ? U' ' : letter, source,
+                            sizes_.empty() ? baseSize_ : sizes_.back(),
                             colors_.empty() ? std::nullopt : std::optional(colors_.back())});
     }
 

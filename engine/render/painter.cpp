@@ -40,8 +40,8 @@ std::array<Span, 3> Slices(float from, float to, float first, float last, float 
 std::vector<Span> Tiles(float from, float to, float tile, float offset) {
     constexpr std::size_t MostTiles = 1024;
     std::vector<Span> spans;
-    for (float start = from + offset - tile * std::ceil(offset / tile); start < to && spans.size() < MostTiles;
-         start += tile) {
+    for (float start = from + offset - tile * std::ceil(offset / tile);
+         start < to && spans.size() < MostTiles; start += tile) {
         const float begin = std::max(start, from);
         const float end = std::min(start + tile, to);
         spans.push_back({begin, end, Clamp01((begin - start) / tile), Clamp01((end - start) / tile)});
@@ -56,8 +56,8 @@ void AddGrid(Batch& batch, const Batch::Brush& brush, const Affine& toScreen, st
         for (const Span& column : columns) {
             const Rect area{{column.From, row.From}, {column.To, row.To}};
             if (area.IsEmpty()) continue;
-            batch.AddQuad(brush, toScreen, area, {{column.PartFrom, row.PartFrom}, {column.PartTo, row.PartTo}},
-                          color);
+            batch.AddQuad(brush, toScreen, area,
+                          {{column.PartFrom, row.PartFrom}, {column.PartTo, row.PartTo}}, color);
         }
     }
 }
@@ -103,9 +103,11 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& local, const Rect& 
     const Vec2 fixed = glm::max(Vec2{border.Left + border.Right, border.Top + border.Bottom}, 0.001F);
     const Vec2 scale = glm::min(area.Size() / fixed, borderScale);
     const Affine toScreen = state_.View * local;
-    AddGrid(batch_, {pictures_.Get(sprite, paint.Effect, PixelScale(toScreen, scale)), IsAdditive(paint), state_.Clip},
-            toScreen, Slices(area.Min.x, area.Max.x, border.Left, border.Right, sprite.Size.x, scale.x),
-            Slices(area.Min.y, area.Max.y, border.Bottom, border.Top, sprite.Size.y, scale.y), Faded(paint.Tint));
+    AddGrid(
+        batch_,
+        {pictures_.Get(sprite, paint.Effect, PixelScale(toScreen, scale)), IsAdditive(paint), state_.Clip},
+        toScreen, Slices(area.Min.x, area.Max.x, border.Left, border.Right, sprite.Size.x, scale.x),
+        Slices(area.Min.y, area.Max.y, border.Bottom, border.Top, sprite.Size.y, scale.y), Faded(paint.Tint));
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Affine& local, const Rect& area, const Paint& paint,
@@ -114,8 +116,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& local, const Rect& a
     const Affine toScreen = state_.View * local;
     const float scale = PixelScale(toScreen, tileSize / sprite.Size);
     AddGrid(batch_, {pictures_.Get(sprite, paint.Effect, scale), IsAdditive(paint), state_.Clip}, toScreen,
-            Tiles(area.Min.x, area.Max.x, tileSize.x, offset.x), Tiles(area.Min.y, area.Max.y, tileSize.y, offset.y),
-            Faded(paint.Tint));
+            Tiles(area.Min.x, area.Max.x, tileSize.x, offset.x),
+            Tiles(area.Min.y, area.Max.y, tileSize.y, offset.y), Faded(paint.Tint));
 }
 
 void Painter::DrawText(const TextLayout& text, const Affine& local, const Rect& area, const Paint& paint) {
@@ -147,12 +149,14 @@ void Painter::DrawLetters(const TextLayout& text, const Affine& local, const Tex
     const float scale = PixelScale(toScreen);
     for (const TextLayout::Piece& piece : text.Pieces()) {
         if (piece.Picture) continue;
-        const GlyphAtlas::Glyph& glyph =
-            glyphs_.Get(piece.Letter, piece.Size * scale, {pass.Spread / piece.Size, pass.Softness / piece.Size});
+        const GlyphAtlas::Glyph& glyph = glyphs_.Get(piece.Letter, piece.Size * scale,
+                                                     {pass.Spread / piece.Size, pass.Softness / piece.Size});
         if (glyph.Page == nullptr) continue;
-        const Rect area{piece.Position + glyph.Area.Min * piece.Size, piece.Position + glyph.Area.Max * piece.Size};
+        const Rect area{piece.Position + glyph.Area.Min * piece.Size,
+                        piece.Position + glyph.Area.Max * piece.Size};
         const Color color = pass.TakesMarkupColors ? piece.Tint.value_or(pass.Tint) : pass.Tint;
-        batch_.AddQuad({.Picture = glyph.Page, .Clip = state_.Clip}, toScreen, area, glyph.Part, Faded(color));
+        batch_.AddQuad({.Picture = glyph.Page, .Clip = state_.Clip}, toScreen, area, glyph.Part,
+                       Faded(color));
     }
 }
 

@@ -140,7 +140,8 @@ void ParticleSystem::EmitOver(float seconds) {
 
 void ParticleSystem::DrawParticle(Painter& painter, const Affine& toWorld, const Particle& particle) const {
     Paint paint = GetPaint();
-    const auto& sprites = paint.Effect != nullptr && !paint.Effect->Sprites.empty() ? paint.Effect->Sprites : Sprites;
+    const auto& sprites =
+        paint.Effect != nullptr && !paint.Effect->Sprites.empty() ? paint.Effect->Sprites : Sprites;
     if (sprites.empty()) return;
     Dice dice(particle.Seed);
     const Asset<Sprite>& sprite = dice.OneOf(sprites);

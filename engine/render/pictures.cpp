@@ -24,10 +24,11 @@ SDL_Texture* Pictures::Get(const Sprite& sprite, const Material* material, float
     if (!picture.Source) return nullptr;
 
     const int level = LevelFor(scale * sprite.Size.x / static_cast<float>(picture.Source->Width));
-    const bool recolors =
-        material != nullptr && material->Kind != MaterialKind::Plain && material->Kind != MaterialKind::Scroll;
-    const Look look = recolors ? Look{level, material->Kind, material->Hue, material->Saturation, material->Value}
-                               : Look{level};
+    const bool recolors = material != nullptr && material->Kind != MaterialKind::Plain &&
+                          material->Kind != MaterialKind::Scroll;
+    const Look look = recolors
+                          ? Look{level, material->Kind, material->Hue, material->Saturation, material->Value}
+                          : Look{level};
     for (const auto& [made, texture] : picture.Copies) {
         if (made == look) return texture.get();
     }

@@ -25,7 +25,8 @@ struct InlineSprites {
 
     Asset<Sprite> Find(const std::string& key) {
         Asset<Sprite> sprite = Lookup(key);
-        if (!sprite && Reported.insert(key).second) Log::Warning("A text names the missing sprite \"{}\"", key);
+        if (!sprite && Reported.insert(key).second)
+            Log::Warning("A text names the missing sprite \"{}\"", key);
         return sprite;
     }
 };
@@ -227,7 +228,8 @@ TextLayout::TextLayout(std::string_view markup, const TextStyle& style, Vec2 box
 
 Vec2 TextLayout::OriginIn(const Rect& area) const {
     const Vec2 spare = area.Size() - size_;
-    return {area.Min.x + spare.x * SpareShare(style_.Align), area.Max.y - spare.y * SpareShare(style_.Vertical)};
+    return {area.Min.x + spare.x * SpareShare(style_.Align),
+            area.Max.y - spare.y * SpareShare(style_.Vertical)};
 }
 
 void RichText::Describe(Fields& fields) {

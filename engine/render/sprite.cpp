@@ -44,12 +44,13 @@ private:
         for (const auto& [key, json] : index.AsObject()) {
             const auto entry = FromJson<IndexEntry>(json);
             const std::filesystem::path picture = file.Path.parent_path() / (key + ".png");
-            sprites_[key] = std::make_shared<Sprite>(Sprite{.Name = key,
-                                                            .Size = entry.Size,
-                                                            .Pivot = {entry.Pivot.x, entry.Size.y - entry.Pivot.y},
-                                                            .Border = entry.Border,
-                                                            .File = picture,
-                                                            .FileHash = hash_value(picture)});
+            sprites_[key] =
+                std::make_shared<Sprite>(Sprite{.Name = key,
+                                                .Size = entry.Size,
+                                                .Pivot = {entry.Pivot.x, entry.Size.y - entry.Pivot.y},
+                                                .Border = entry.Border,
+                                                .File = picture,
+                                                .FileHash = hash_value(picture)});
         }
     }
 

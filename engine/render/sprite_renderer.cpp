@@ -25,8 +25,8 @@ void SpriteRenderer::Draw(Painter& painter) const {
 
     if (paint.Effect != nullptr && paint.Effect->Kind == MaterialKind::Scroll) {
         const auto offset = static_cast<float>(std::fmod(Scrolled() / ArtScale(), sprite.Size.x));
-        painter.DrawTiled(sprite, toWorld * Affine{paint.Effect->Along, paint.Effect->Across, {}}, area, paint,
-                          {sprite.Size.x, area.Size().y}, {offset, 0});
+        painter.DrawTiled(sprite, toWorld * Affine{paint.Effect->Along, paint.Effect->Across, {}}, area,
+                          paint, {sprite.Size.x, area.Size().y}, {offset, 0});
     } else if (!Size || Mode == SpriteMode::Stretched) {
         painter.DrawSprite(sprite, toWorld, area, paint);
     } else if (Mode == SpriteMode::Sliced) {
