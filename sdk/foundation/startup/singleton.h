@@ -15,6 +15,12 @@ public:
     static Ref<T> Instance() { return s_Instance; }
 
 protected:
+    /// For the Instance() of a subclass: empty unless the instance is of that class.
+    template <class Subclass>
+    static Ref<Subclass> InstanceAs() {
+        return dynamic_cast<Subclass*>(s_Instance.Get());
+    }
+
     /// An override calls this first.
     void OnCreate() override { s_Instance = static_cast<T*>(this); }
 

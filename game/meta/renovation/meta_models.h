@@ -1,0 +1,47 @@
+// The title data "MetaLevels" and "MetaLevelsTasks": the renovation of the house, level by level.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/prelude.h"
+
+namespace TalwickSdk {
+class ITransaction;
+}
+
+struct MetaLevelModel {
+    /// The progression level that the row belongs to.
+    int Level = 0;
+    /// Ids, in display order.
+    std::vector<int> Tasks;
+    std::shared_ptr<ITransaction> Reward;
+
+    void Describe(Fields& fields);
+};
+
+struct MetaCharacterPosition {
+    std::string Name;
+    int Position = 0;
+
+    void Describe(Fields& fields);
+};
+
+struct MetaTaskModel {
+    /// Ids rise from each level to the next.
+    int Id = 0;
+    /// Its icon is "task_icon_" and this.
+    std::string Type;
+    /// The tasks that must be completed before this one is offered.
+    std::vector<int> Requirements;
+    /// In the currency "renovation".
+    int Cost = 0;
+    /// May be null.
+    std::shared_ptr<ITransaction> Reward;
+    std::vector<MetaCharacterPosition> CharacterPositions;
+
+    void Describe(Fields& fields);
+};
+
+using MetaTaskList = std::vector<std::shared_ptr<MetaTaskModel>>;
