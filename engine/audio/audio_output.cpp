@@ -8,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -57,6 +59,18 @@ struct CurrentOutput {
     bool IsLoopback = false;
 };
 
+/// The system's sound libraries print a dozen lines of their own about a device that is not there.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 /// Takes over `device`, which may be null.
 bool Open(ALCdevice* device, const ALCint* attributes, bool isLoopback) {
     ALCcontext* context = device != nullptr ? alcCreateContext(device, attributes) : nullptr;
@@ -76,7 +90,7 @@ bool IsOpen() {
 }  // namespace
 
 bool AudioOutput::OpenSpeakers() {
-    return IsOpen() || Open(alcOpenDevice(nullptr), nullptr, false);
+    return IsOpen() || Open(OpenDefaultDeviceQuietly(), nullptr, false);
 }
 
 bool AudioOutput::OpenLoopback() {
