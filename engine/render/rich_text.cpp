@@ -15,6 +15,8 @@ namespace {
 /// In text sizes.
 constexpr float SpriteHeight = 1.15F;
 constexpr float SpriteGap = 0.04F;
+/// Of the widest digit, whose own width would set the narrow ones too far apart.
+constexpr float DigitWidth = 0.94F;
 /// So that text fits a box that was sized from its own measure.
 constexpr float Slack = 0.05F;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
@@ -58,8 +60,8 @@ Cell Measure(const MarkedLetter& marked, Font& font) {
         cell.Lead = SpriteGap * marked.Size;
         cell.Width = cell.Piece.PictureArea().Size().x + 2 * cell.Lead;
     } else if (IsDigit(marked.Letter)) {
-        // All digits are as wide as the widest, so that a counter does not jitter.
-        cell.Width = font.WidestDigit() * marked.Size;
+        // All digits have one width, so that a counter does not jitter.
+        cell.Width = DigitWidth * font.WidestDigit() * marked.Size;
         cell.Lead = (cell.Width - font.Advance(marked.Letter) * marked.Size) / 2;
     } else if (!cell.IsLineFeed()) {
         cell.Width = font.Advance(marked.Letter) * marked.Size;

@@ -24,7 +24,8 @@ constexpr int Height = 960;
 constexpr int SpritesPerParent = 10;
 constexpr float TweenSeconds = 600;
 
-constexpr std::string_view Usage = R"(Usage: pralo-bench update [SPRITES]   scene and tweens alone (2000 sprites)
+constexpr std::string_view Usage =
+    R"(Usage: pralo-bench update [SPRITES]   scene and tweens alone (2000 sprites)
        pralo-bench draw [SPRITES]     the same, drawn in a window of 540 x 960 (300 sprites)
 )";
 
@@ -41,7 +42,8 @@ void Populate(int sprites) {
         if (index % SpritesPerParent == 0) parent = &GameObject::Create("Parent");
         GameObject& object = GameObject::Create("Sprite", parent);
         object.Add<SpriteRenderer>().SetSprite(square);
-        object.GetTransform().SetLocalPosition(WorldPoint(index % Width * 37 % Width, index % Height * 91 % Height));
+        object.GetTransform().SetLocalPosition(
+            WorldPoint(index % Width * 37 % Width, index % Height * 91 % Height));
         Tween::LocalMove(object, {}, TweenSeconds).Eased(Ease::InOutQuad);
     }
 }
@@ -61,7 +63,8 @@ double MicrosecondsPerFrame(bool draw, int sprites) {
         display->Draw();
         display->Present();
     }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() / Frames;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() /
+           Frames;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ protected:
     SkeletonTest() {
         arm_->SetData(Assets::Require<SkeletonData>("test_arm"));
         arm_->OnEvent.Subscribe(this, [this](const std::string& name) { heard_.push_back(name); });
-        arm_->OnComplete.Subscribe(this, [this](const std::string& name) { heard_.push_back(name + " done"); });
+        arm_->OnComplete.Subscribe(this,
+                                   [this](const std::string& name) { heard_.push_back(name + " done"); });
     }
 
     Ref<SkeletonAnimation> arm_ = &Make<SkeletonAnimation>();
@@ -38,8 +39,8 @@ TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheEndOfTheCurrentLoop) {
     Wait(0.7);
     EXPECT_EQ(arm_->AnimationName(), "idle");
     Wait(0.7);
-    EXPECT_THAT(heard_,
-                ElementsAre("begin", "middle", "idle done", "begin", "middle", "idle done", "hit", "swing done"));
+    EXPECT_THAT(heard_, ElementsAre("begin", "middle", "idle done", "begin", "middle", "idle done", "hit",
+                                    "swing done"));
 }
 
 TEST_F(SkeletonTest, ALongFrameSkipsNothingAndCarriesItsRest) {

@@ -32,9 +32,11 @@ TEST_F(CameraTest, TheConfinerFindsTheNearestPlaceOrTheMiddle) {
         std::vector<Vec2> Points;
         Vec2 Wanted, Half, Expected;
     } cases[] = {
-        {box, {5, 9}, {1, 2}, {5, 9}},      {box, {-5, 50}, {1, 2}, {1, 18}},  {box, {0, 3}, {8, 2}, {5, 3}},
-        {box, {0, 0}, {50, 50}, {5, 10}},   {diamond, {1, 2}, {1, 1}, {1, 2}}, {diamond, {9, 9}, {1, 1}, {4, 4}},
-        {diamond, {50, 0}, {1, 1}, {8, 0}}, {diamond, {3, 3}, {8, 8}, {0, 0}}, {{}, {3, 3}, {1, 1}, {3, 3}},
+        {box, {5, 9}, {1, 2}, {5, 9}},      {box, {-5, 50}, {1, 2}, {1, 18}},
+        {box, {0, 3}, {8, 2}, {5, 3}},      {box, {0, 0}, {50, 50}, {5, 10}},
+        {diamond, {1, 2}, {1, 1}, {1, 2}},  {diamond, {9, 9}, {1, 1}, {4, 4}},
+        {diamond, {50, 0}, {1, 1}, {8, 0}}, {diamond, {3, 3}, {8, 8}, {0, 0}},
+        {{}, {3, 3}, {1, 1}, {3, 3}},
     };
     auto& confiner = Make<CameraConfiner>();
     for (const auto& each : cases) {

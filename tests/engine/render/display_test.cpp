@@ -28,7 +28,8 @@ private:
     std::function<void(Painter&)> paint_;
 };
 
-/// A black screen of 3 x 4 world units, at 128 pixels each. The flag is red on its left and blue on its right.
+/// A black screen of 3 x 4 world units, at 128 pixels each. The flag is red on its left and blue on its
+/// right.
 class DisplayTest : public EngineTest {
 protected:
     DisplayTest() {

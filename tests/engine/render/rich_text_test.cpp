@@ -62,7 +62,7 @@ TEST_F(RichTextTest, WrapsFirstThenShrinksAndOnlyThenSplitsAWord) {
 TEST_F(RichTextTest, FitsTheSizeItAsksForAndNoticesChanges) {
     RichText text;
     text.Markup = "Warm from the oven";
-    const Vec2 box = text.PreferredSize(200);
+    const Vec2 box = text.PreferredSize(text.PreferredSize().x * 0.75F);
     EXPECT_EQ(text.Layout(box).Style().Size, 40);
     EXPECT_EQ(text.Layout(box).LineCount(), 2);
     text.Markup = "Hot";
