@@ -13,15 +13,18 @@
 template <class Self>
 class ScenePool : public LoadableSingleton<Self> {
 public:
-    /// Empty until the step has run.
+    /// Known from the moment the step is created, so that others can take it while they are.
     static Ref<ObjectPool> Pool() {
         const auto step = Self::Instance();
         return step ? step->pool_ : nullptr;
     }
 
-    void StartLoading() override {
+    void StartLoading() override { this->FinishedLoading(pool_ != nullptr); }
+
+protected:
+    void OnCreate() override {
+        LoadableSingleton<Self>::OnCreate();
         pool_ = this->Owner().template GetInChildren<ObjectPool>();
-        this->FinishedLoading(pool_ != nullptr);
     }
 
 private:
