@@ -40,7 +40,7 @@ private:
     void Activate() override;
 
     void AddItem(GameObject& content, int index);
-    void PlacePanel(RectTransform& panel, float contentHeight) const;
+    void PlacePanel(RectTransform& panel, float wantedHeight) const;
     void Close();
     void RefreshLabel();
 
