@@ -84,7 +84,7 @@ bool PolygonCollider::ShapeContains(Vec2 point) const {
 Rect PolygonCollider::ShapeBounds() const {
     if (Points.empty()) return {};
     Rect bounds{Points.front(), Points.front()};
-    for (const Vec2 point : Points) bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    for (const Vec2& point : Points) bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     return bounds;
 }
 

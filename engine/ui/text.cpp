@@ -7,6 +7,7 @@ namespace Engine {
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     Content.Describe(fields);
+    fields.Operation("SetText", this, &Text::SetText);
 }
 
 void Text::Draw(Painter& painter) const {
