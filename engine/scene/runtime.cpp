@@ -8,6 +8,7 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -34,8 +35,8 @@ void Runtime::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Dispatcher().RunPosted();
     if (!world.PendingScene.empty()) Scenes::LoadNow(std::exchange(world.PendingScene, {}));
+    Input::BeginFrame();
     world.StartNewcomers();
-    // Input goes here.
     world.Update();
     Routines::ResumeDue();
     Tween::AdvanceAll();

@@ -90,10 +90,10 @@ void CollectOutermost(const GameObject& parent, std::vector<Canvas*>& canvases) 
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const GameObject& object = parent.Child(i);
         if (!object.ActiveSelf()) continue;
-        if (object.GetRect() == nullptr) {
-            CollectOutermost(object, canvases);
-        } else if (auto* canvas = object.Get<Canvas>()) {
+        if (auto* canvas = object.GetRect() != nullptr ? object.Get<Canvas>() : nullptr) {
             canvases.push_back(canvas);
+        } else {
+            CollectOutermost(object, canvases);
         }
     }
 }

@@ -51,11 +51,8 @@ void TextInput::OnDisable() {
 
 void TextInput::OnUpdate() {
     if (!focused_) return;
-    if (!IsUsable() || (Input::IsPointerHeld() && !IsPressed())) {
-        focused_ = false;
-    } else {
-        ReadKeys();
-    }
+    if (IsUsable()) ReadKeys();
+    if (!IsUsable() || (Input::IsPointerHeld() && !IsPressed())) focused_ = false;
     RefreshLabel();
 }
 
