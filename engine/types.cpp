@@ -2,12 +2,12 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/runtime.h"
-#include "engine/input/collider.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -31,7 +31,8 @@ void RegisterEngineTypes() {
     Types::RegisterComponents<BoxCollider, CircleCollider, PolygonCollider>();
     Types::RegisterComponents<Canvas, CanvasGroup, RectMask, Image, Text, Slider, Animator>();
     Types::RegisterComponents<Button, Toggle, Dropdown, TextInput, ScrollArea>();
-    Types::RegisterComponents<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, ContentSizeFitter>();
+    Types::RegisterComponents<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement,
+                              ContentSizeFitter>();
 }
 
 }  // namespace Engine

@@ -121,6 +121,7 @@ void DrawObjects(Painter& painter, const GameObject& root) {
     painter.SetView(Camera::MainView());
     DrawSorted(painter, entries);
     painter.SetView({});
+    std::ranges::stable_sort(layers, {}, &ScreenLayer::LayerOrder);
     for (const ScreenLayer* layer : layers) LogFailures([&] { layer->DrawLayer(painter); });
 }
 

@@ -83,7 +83,8 @@ void Control::OnDisable() {
 
 void Control::Release() {
     if (!std::exchange(pressed_, false)) return;
-    rising_ = Tween::Count(this, sunk_, 0, RiseSeconds, [this](double sunk) { sunk_ = static_cast<float>(sunk); });
+    rising_ =
+        Tween::Count(this, sunk_, 0, RiseSeconds, [this](double sunk) { sunk_ = static_cast<float>(sunk); });
     rising_.Eased(Ease::OutBack).Unscaled();
 }
 

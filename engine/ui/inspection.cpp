@@ -13,7 +13,8 @@ namespace {
 
 Rect ScreenBounds(const GameObject& object) {
     if (const RectTransform* rect = object.GetRect()) return rect->WorldBounds();
-    if (const auto* collider = object.Get<Collider>()) return Camera::MainView().Bounds(collider->WorldBounds());
+    if (const auto* collider = object.Get<Collider>())
+        return Camera::MainView().Bounds(collider->WorldBounds());
     const Vec2 point = Camera::MainView().Apply(object.GetTransform().Position());
     return {point - 1.0F, point + 1.0F};
 }
@@ -51,7 +52,8 @@ std::optional<Rect> VisibleBounds(const GameObject& object) {
 std::vector<Item> VisibleTexts() {
     std::vector<Item> items;
     for (const Drawable* drawable : Scenes::Root().GetAllInChildren<Drawable>()) {
-        if (const auto* text = dynamic_cast<const Text*>(drawable); text != nullptr && text->GetRect() != nullptr) {
+        if (const auto* text = dynamic_cast<const Text*>(drawable);
+            text != nullptr && text->GetRect() != nullptr) {
             AddText(items, *text, text->Content, text->GetRect()->Size());
         } else if (const auto* worldText = dynamic_cast<const WorldText*>(drawable)) {
             AddText(items, *worldText, worldText->Content, worldText->Box);

@@ -60,7 +60,8 @@ std::vector<Layout::Slot> LinearLayout::SlotsAcross(const Items& items, Axis axi
     for (const RectTransform* item : items) {
         const Extent extent = ItemExtent(*item, axis);
         const bool stretches = Controls(axis) && extent.Flexible > 0;
-        const float size = std::max(extent.Min, stretches ? Room(axis) : std::min(Room(axis), extent.Preferred));
+        const float size =
+            std::max(extent.Min, stretches ? Room(axis) : std::min(Room(axis), extent.Preferred));
         slots.push_back({AlignedStart(axis, size), size, Controls(axis)});
     }
     return slots;
@@ -115,7 +116,8 @@ std::vector<Layout::Slot> GridLayout::Slots(const Items& items, Axis axis) const
     std::vector<Slot> slots;
     for (int i = 0; i < count; ++i) {
         const int cell = axis == AxisX ? i % columns : i / columns;
-        slots.push_back({start + static_cast<float>(cell) * (CellSize + Spacing)[axis], CellSize[axis], true});
+        slots.push_back(
+            {start + static_cast<float>(cell) * (CellSize + Spacing)[axis], CellSize[axis], true});
     }
     return slots;
 }

@@ -28,7 +28,8 @@ void Slider::SetValue(float value) {
 }
 
 Tween Slider::TweenValue(float value, float seconds) {
-    return Tween::To(this, [this] { return value_; }, [this](float v) { SetValue(v); }, Clamp01(value), seconds);
+    return Tween::To(
+        this, [this] { return value_; }, [this](float v) { SetValue(v); }, Clamp01(value), seconds);
 }
 
 }  // namespace Engine

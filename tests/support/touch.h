@@ -27,7 +27,8 @@ inline void Tap(Engine::Runtime& game, const Engine::GameObject& object) {
 inline void Swipe(Engine::Runtime& game, Engine::Vec2 from, Engine::Vec2 to, int frames = 10) {
     Engine::Input::QueueTouchDown(from);
     for (int step = 1; step <= frames; ++step) {
-        Engine::Input::QueueTouchMove(Engine::Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames)));
+        Engine::Input::QueueTouchMove(
+            Engine::Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames)));
         DeliverInput(game);
     }
     Engine::Input::QueueTouchUp(to);

@@ -56,7 +56,8 @@ TEST_F(ControlsTest, OnlyWhatIsThereToBeTouchedCoversAButton) {
         {R"("Components": {"Button": {}, "CanvasGroup": {"BlocksRaycasts": false}})", "Button"},
         {R"("Components": {"Button": {}, "Canvas": {"Enabled": false}})", "Button"},
         {R"("Rect": {"Anchor": "Top"}, "Components": {"RectMask": {}}, "Children": [
-            {"Rect": {"Size": [5000, 5000]}, "Components": {"Button": {}}}])", "Button"}};
+            {"Rect": {"Size": [5000, 5000]}, "Components": {"Button": {}}}])",
+         "Button"}};
     for (const auto& [cover, expected] : cases) {
         GameObject& canvas = OnCanvas(R"({"Template": "button"}, {"Name": "Cover", )" + cover + "}");
         EXPECT_EQ(HitInTheMiddle(), expected) << cover;
@@ -113,7 +114,9 @@ TEST_F(ControlsTest, AListStealsADragFromItsButtonsCoastsAndStopsAtItsEnd) {
     auto& list = From<ScrollArea>("scroll_list");
     int clicks = 0;
     for (int i = 0; i < 40; ++i) {
-        Instantiate("button", &list.Content->Owner())->Get<Button>()->OnClick.Subscribe(this, [&] { ++clicks; });
+        Instantiate("button", &list.Content->Owner())->Get<Button>()->OnClick.Subscribe(this, [&] {
+            ++clicks;
+        });
     }
     Frames();
     const Vec2 onRow = MiddleOf(list.Content->Owner().Child(6));

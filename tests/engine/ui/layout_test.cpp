@@ -11,8 +11,8 @@ class LayoutTest : public EngineTest {
 protected:
     /// 400 x 200, with three children of 100 x 50 that want different things.
     static GameObject& Box(std::string_view components) {
-        return Build(fmt::format(R"({{"Rect": {{"Size": [400, 200]}}, "Components": {{{}}}, "Children": {}}})",
-                                 components, R"([
+        return Build(fmt::format(
+            R"({{"Rect": {{"Size": [400, 200]}}, "Components": {{{}}}, "Children": {}}})", components, R"([
             {"Rect": {"Size": [100, 50]}, "Components": {"LayoutElement": {"MinWidth": 20, "PreferredWidth": 60}}},
             {"Rect": {"Size": [100, 50]}, "Components": {"LayoutElement": {"PreferredWidth": 40, "FlexibleWidth": 1}}},
             {"Rect": {"Size": [100, 50]}, "Components": {"LayoutElement": {"MinWidth": 100}}}])"));
@@ -24,8 +24,8 @@ protected:
         std::string places;
         for (const GameObject* child : box.Children()) {
             const Rect r = child->GetRect()->WorldBounds();
-            places += fmt::format("{:g},{:g} {:g}x{:g}; ", r.Min.x - outer.Min.x, outer.Max.y - r.Max.y, r.Size().x,
-                                  r.Size().y);
+            places += fmt::format("{:g},{:g} {:g}x{:g}; ", r.Min.x - outer.Min.x, outer.Max.y - r.Max.y,
+                                  r.Size().x, r.Size().y);
         }
         return places;
     }
