@@ -1,0 +1,92 @@
+#include "app/application.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/screen.h"
+#include "engine/scene/scene.h"
+#include "game/types.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/storage.h"
+
+namespace App {
+namespace {
+
+constexpr double SecondsBetweenPreferenceSaves = 2;
+
+void ApplySettings(const Engine::ContentFile& file) {
+    try {
+        Platform::Settings::Apply(file.ReadText());
+    } catch (const Engine::JsonError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.Name, error.what()));
+    }
+}
+
+void LoadSettings(const Options& options) {
+    Platform::Settings::SetEnvironment(options.Environment);
+    for (const std::string& layer : {std::string("common"), options.Environment}) {
+        for (const auto& file : Engine::Assets::FindInEachRoot("settings/" + layer + ".json")) {
+            ApplySettings(file);
+        }
+    }
+    if (!options.SettingsFile.empty()) ApplySettings({options.SettingsFile, options.SettingsFile});
+}
+
+void InstallServices(const Launch& launch) {
+    Platform::Storage::Mount(launch.Files);
+    Platform::Device::Install(launch.Device);
+}
+
+void LoadFirstScene(std::string name) {
+    if (name.empty()) name = Engine::Scenes::Exists("boot") ? "boot" : "showcase";
+    if (!Engine::Scenes::Exists(name)) throw std::runtime_error("the content has no scene '" + name + "'");
+    if (!Engine::Scenes::LoadNow(name)) throw std::runtime_error("the scene '" + name + "' is faulty");
+}
+
+}  // namespace
+
+std::filesystem::path InstalledContent() {
+    auto content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    if (!std::filesystem::is_directory(content)) {
+        throw std::runtime_error("the game's content is missing from " + content.string());
+    }
+    return content;
+}
+
+Application::Application(const Options& options, const Launch& launch) : runtime_(launch.Runtime) {
+    RegisterGameTypes();
+    LoadSettings(options);
+    InstallServices(launch);
+    Engine::Screen::SetSize(launch.ScreenSize);
+    Engine::Screen::SetUnsafeMargins(launch.UnsafeMargins);
+    LoadFirstScene(launch.Scene);
+}
+
+void Application::Frame(double realSeconds) {
+    runtime_.Frame(realSeconds);
+    secondsUnsaved_ += realSeconds;
+    if (secondsUnsaved_ >= SecondsBetweenPreferenceSaves) {
+        secondsUnsaved_ = 0;
+        Platform::Preferences::Save();
+    }
+}
+
+void Application::Pause() {
+    runtime_.Pause();
+    Platform::Preferences::Save();
+}
+
+void Application::Resume(double secondsAway) {
+    runtime_.Resume(secondsAway);
+}
+
+void Application::Quit() {
+    runtime_.Quit();
+    Platform::Preferences::Save();
+}
+
+}  // namespace App
