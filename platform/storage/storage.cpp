@@ -13,7 +13,7 @@ struct MountedFiles {
     std::shared_ptr<FileSystem> Files = std::make_shared<MemoryFileSystem>();
 };
 
-const std::string& InsideDataFolder(const std::string& name) {
+std::string InsideDataFolder(const std::string& name) {
     for (std::size_t begin = 0; begin <= name.size();) {
         const std::size_t end = std::min(name.find('/', begin), name.size());
         if (!IsValidFileName(std::string_view(name).substr(begin, end - begin))) {

@@ -24,7 +24,7 @@ template <class Number, class Target>
 auto NumberInto(Target& target) {
     return [&target](const std::string& value) {
         const auto number = Engine::ParseNumber<Number>(value);
-        if (number) target = *number;
+        target = number.value_or(0);
         return number.has_value();
     };
 }

@@ -76,12 +76,17 @@ class CommandLineTest(ProgramTest):
                 self.assert_refused(self.run_program(*command), reason)
 
     def test_drive_exits_with_the_verdict(self):
-        drive = (BUILD / "pralo-drive", "--content", BUILD / "tests/content", "--scene", "driver_targets", "-")
+        # Sprites without their pictures make a screenshot log an error.
+        (self.folder / "sprites").mkdir()
+        shutil.copy(BUILD / "content/sprites/index.json", self.folder / "sprites")
+        shot = f"shot {self.folder}/shot.png"
+        roots = ("--content", BUILD / "tests/content", "--content", self.folder)
+        drive = (BUILD / "pralo-drive", *roots, "--scene", "driver_targets", "-")
         for script, code in (
             ("expect Buy two", 0),
             ("expect Bought", 1),
-            ("tap Broken", 1),
-            ("tap Broken\nexpect-error", 1),
+            (shot, 1),
+            (shot + "\nexpect-error Cannot read the picture", 0),
         ):
             with self.subTest(script=script):
                 self.assertEqual(self.run_program(*drive, script=script).returncode, code)
