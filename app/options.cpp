@@ -13,7 +13,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& summary,
                          const std::string& defaultDataDir)
     : parser_(std::make_unique<CLI::App>(summary, program)) {
     parser_->set_version_flag("--version", program + ' ' + Platform::Device::Version());
-    parser_->add_option("--data-dir", shared_.DataDir, "Where saves are kept (default: " + defaultDataDir + ")")
+    parser_
+        ->add_option("--data-dir", shared_.DataDir, "Where saves are kept (default: " + defaultDataDir + ")")
         ->option_text("DIR");
     parser_->add_option("--env", shared_.Environment, "dev, staging or prod (default: prod)")
         ->option_text("ENV")

@@ -21,7 +21,7 @@ namespace {
 volatile std::sig_atomic_t stopSignalled = 0;
 
 void CatchStopSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { stopSignalled = 1; };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);

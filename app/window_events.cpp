@@ -25,7 +25,8 @@ std::optional<Key> KeyFor(const SDL_Keysym& key) {
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const auto key = KeyFor(event.keysym);
-    if (key && (event.repeat == 0 || key == Key::Backspace)) Input::QueueKey(*key, event.state == SDL_PRESSED);
+    if (key && (event.repeat == 0 || key == Key::Backspace))
+        Input::QueueKey(*key, event.state == SDL_PRESSED);
 }
 
 }  // namespace

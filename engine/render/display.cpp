@@ -35,7 +35,8 @@ public:
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         } else {
             // Left to itself the library would settle for a window that nobody can see.
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+            const char* drivers = SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }

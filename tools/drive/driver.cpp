@@ -181,7 +181,9 @@ void Driver::Start() {
     runFiles_ = std::make_shared<SeverableFiles>(saves_);
     // Each run rolls other dice, as it would for a player.
     const App::Launch launch{
-        .Runtime = {.ContentRoots = options_.ContentRoots, .Seed = options_.Seed + (runs_++ << 32U), .Utc = utc_},
+        .Runtime = {.ContentRoots = options_.ContentRoots,
+                    .Seed = options_.Seed + (runs_++ << 32U),
+                    .Utc = utc_},
         .Files = runFiles_,
         .Device = device_,
         .ScreenSize = options_.Size,

@@ -73,7 +73,8 @@ bool Play(Drive::Driver& driver, const std::string& script) {
     driver.Quit();
     const auto& errors = driver.UnexpectedErrors();
     if (!errors.empty()) {
-        fmt::print(stderr, "pralo-drive: {} unexpected error line(s), the first: {}\n", errors.size(), errors[0]);
+        fmt::print(stderr, "pralo-drive: {} unexpected error line(s), the first: {}\n", errors.size(),
+                   errors[0]);
     }
     return errors.empty();
 }

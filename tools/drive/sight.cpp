@@ -22,7 +22,8 @@ using Objects = std::vector<GameObject*>;
 bool HasPath(const GameObject& object, std::span<const std::string> path) {
     if (object.Name != path.back()) return false;
     std::size_t missing = path.size() - 1;
-    for (const GameObject* above = object.Parent(); above != nullptr && missing > 0; above = above->Parent()) {
+    for (const GameObject* above = object.Parent(); above != nullptr && missing > 0;
+         above = above->Parent()) {
         if (above->Name == path[missing - 1]) --missing;
     }
     return missing == 0;
@@ -77,8 +78,9 @@ std::string TreeLine(std::string_view kind, const Inspection::Item& item) {
 
 Objects FindNamed(std::string_view name) {
     const std::size_t hash = name.rfind('#');
-    const auto ordinal =
-        hash == std::string_view::npos ? std::nullopt : Engine::ParseNumber<std::size_t>(name.substr(hash + 1));
+    const auto ordinal = hash == std::string_view::npos
+                             ? std::nullopt
+                             : Engine::ParseNumber<std::size_t>(name.substr(hash + 1));
     const auto path = Engine::Split(ordinal ? name.substr(0, hash) : name, '/');
     Objects found;
     if (!path.empty()) CollectVisible(Engine::Scenes::Root(), path, found);

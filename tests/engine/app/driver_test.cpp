@@ -54,14 +54,16 @@ private:
 };
 
 TEST(DriverTest, TapsByNamePathOrdinalTextAndPoint) {
-    for (const std::string tap : {"tap Second/Buy", "tap Buy#2", "tap Buy two", "tap 270 480", "hold Buy#2 1"}) {
+    for (const std::string tap :
+         {"tap Second/Buy", "tap Buy#2", "tap Buy two", "tap 270 480", "hold Buy#2 1"}) {
         EXPECT_EQ(FailureOf("expect-not Bought\n" + tap + "\nexpect Bought"), "") << tap;
     }
 }
 
 TEST(DriverTest, SaysWhereAndWhyACommandFails) {
     const std::map<std::string, std::string> cases{
-        {"wait 1\n# note\ntap First/Buy", "test:3: tap First/Buy: a tap on Canvas/First/Buy would go to Canvas/Cover"},
+        {"wait 1\n# note\ntap First/Buy",
+         "test:3: tap First/Buy: a tap on Canvas/First/Buy would go to Canvas/Cover"},
         {"tap Bought", "nothing of that name"},
         {"tap 10 5000", "off the screen"},
         {"expect Faded", "not on the screen"},
@@ -130,7 +132,8 @@ TEST(DriverTest, TheClockGoesOnFromTheLastDriverOnTheFolder) {
 TEST(ApplicationTest, LayersTheSettings) {
     const TemporaryFolder folder;
     std::filesystem::create_directories(folder / "content/settings");
-    std::ofstream(folder / "content/settings/common.json") << R"({"A": "common", "B": "common", "C": "common"})";
+    std::ofstream(folder / "content/settings/common.json")
+        << R"({"A": "common", "B": "common", "C": "common"})";
     std::ofstream(folder / "content/settings/dev.json") << R"({"B": "dev", "C": "dev"})";
     std::ofstream(folder / "content/settings/prod.json") << R"({"A": "prod"})";
     std::ofstream(folder / "mine.json") << R"({"C": "mine"})";

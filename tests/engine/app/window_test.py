@@ -131,8 +131,10 @@ class WindowTest(ProgramTest):
     def install_showcase(self):
         """A copy of the programs, with content whose first scene is the showcase."""
         content = self.folder / "content"
-        for source in (BUILD / "content", BUILD / "tests/content"):
-            shutil.copytree(source, content, dirs_exist_ok=True)
+        shutil.copytree(BUILD / "content", content)
+        for folder in (BUILD / "tests/content").glob("*/"):
+            if folder.name in ("scenes", "templates"):
+                shutil.copytree(folder, content / folder.name, dirs_exist_ok=True)
         for boot in content.glob("scenes/**/boot.json"):
             boot.unlink()
         return [shutil.copy(BUILD / name, self.folder) for name in ("pralo", "pralo-drive")]

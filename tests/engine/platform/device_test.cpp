@@ -13,9 +13,14 @@ using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, NamesTheLanguageOfALocale) {
     const std::map<std::string, std::string> cases{
-        {"de", "German"},       {"de_AT.UTF-8", "German"},       {"de_DE@euro", "German"},
-        {"C.UTF-8", "English"}, {"zh_TW.UTF-8", "ChineseTraditional"}, {"zh_CN", "ChineseSimplified"},
-        {"fil_PH", "Unknown"},  {"", "Unknown"},
+        {"de", "German"},
+        {"de_AT.UTF-8", "German"},
+        {"de_DE@euro", "German"},
+        {"C.UTF-8", "English"},
+        {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"zh_CN", "ChineseSimplified"},
+        {"fil_PH", "Unknown"},
+        {"", "Unknown"},
     };
     for (const auto& [locale, language] : cases) {
         Device::Simulated().LocaleName = locale;
