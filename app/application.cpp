@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "game/types.h"
@@ -39,6 +40,7 @@ void LoadSettings(const Options& options) {
 void InstallServices(const Launch& launch) {
     Platform::Storage::Mount(launch.Files);
     Platform::Device::Install(launch.Device);
+    if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
 }
 
 void LoadFirstScene(std::string name) {

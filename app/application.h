@@ -22,6 +22,7 @@ struct Launch {
     Engine::RuntimeOptions Runtime;
     std::shared_ptr<Platform::FileSystem> Files;
     std::shared_ptr<Platform::DeviceServices> Device;
+    bool Speakers = false;
     Engine::Vec2 ScreenSize{540, 960};
     Engine::Margins UnsafeMargins;
     /// Empty for the game's own first scene.

@@ -79,6 +79,7 @@ void PlayInWindow(const Options& options) {
         .Runtime = {.ContentRoots = {content}, .Seed = std::random_device()(), .Utc = start.Utc},
         .Files = folder,
         .Device = std::make_shared<Platform::DesktopDevice>(),
+        .Speakers = true,
         .ScreenSize = display.Size(),
     };
     Application application(options, launch);
