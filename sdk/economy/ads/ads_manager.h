@@ -69,6 +69,8 @@ protected:
     virtual void RewardedVideoShowFailed(const std::string& error);
 
 private:
+    void ServiceInitialized();
+
     std::unique_ptr<IAdsService> service_;
     std::string lastPlacement_;
 };

@@ -20,7 +20,8 @@ public:
     /// Counters and flags that were set. A composite's members are records under "0", "1" and so on.
     OrderedMap<std::string, Json> CustomResult;
 
-    /// Adds everything but the error of `other`. Stackable items merge into one entry.
+    /// Adds everything but the error of `other`. Stackable items merge into one entry; any other entry
+    /// is shared with `other`.
     void Union(const TransactionResultModel& other);
     std::string ToString() const;
     void Describe(Fields& fields) override;
