@@ -4,6 +4,7 @@
 #include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
+#include "sdk/presentation/sprites/sprite_manager.h"
 
 namespace TalwickSdk {
 
@@ -48,6 +49,10 @@ std::shared_ptr<BaseItemModel> ItemsManager::GetItem(const std::string& itemName
 std::string ItemsManager::GetItemSpriteKey(const std::string& itemName) const {
     const auto item = GetItem(itemName);
     return item ? item->SpriteKey : std::string();
+}
+
+void ItemsManager::GetItemSprite(const std::string& itemName, const std::function<void(Asset<Sprite>)>& callback, bool changeInEvent) const {
+    SpriteManager::Instance()->GetSprite(GetItemSpriteKey(itemName), callback, changeInEvent);
 }
 
 }  // namespace TalwickSdk

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "sdk/economy/items/item_models.h"
 #include "sdk/foundation/startup/singleton.h"
+
+namespace Engine {
+struct Sprite;
+}
 
 namespace TalwickSdk {
 
@@ -39,6 +44,7 @@ public:
     /// Null, with a warning, for an unknown name.
     std::shared_ptr<BaseItemModel> GetItem(const std::string& itemName) const;
     std::string GetItemSpriteKey(const std::string& itemName) const;
+    void GetItemSprite(const std::string& itemName, const std::function<void(Asset<Sprite>)>& callback, bool changeInEvent = false) const;
 
 protected:
     void OnEnable() override;
