@@ -51,7 +51,9 @@ std::string ItemsManager::GetItemSpriteKey(const std::string& itemName) const {
     return item ? item->SpriteKey : std::string();
 }
 
-void ItemsManager::GetItemSprite(const std::string& itemName, const std::function<void(Asset<Sprite>)>& callback, bool changeInEvent) const {
+void ItemsManager::GetItemSprite(const std::string& itemName,
+                                 const std::function<void(Asset<Sprite>)>& callback,
+                                 bool changeInEvent) const {
     SpriteManager::Instance()->GetSprite(GetItemSpriteKey(itemName), callback, changeInEvent);
 }
 

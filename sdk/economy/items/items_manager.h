@@ -44,7 +44,8 @@ public:
     /// Null, with a warning, for an unknown name.
     std::shared_ptr<BaseItemModel> GetItem(const std::string& itemName) const;
     std::string GetItemSpriteKey(const std::string& itemName) const;
-    void GetItemSprite(const std::string& itemName, const std::function<void(Asset<Sprite>)>& callback, bool changeInEvent = false) const;
+    void GetItemSprite(const std::string& itemName, const std::function<void(Asset<Sprite>)>& callback,
+                       bool changeInEvent = false) const;
 
 protected:
     void OnEnable() override;

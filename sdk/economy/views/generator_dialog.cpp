@@ -1,12 +1,12 @@
 #include "sdk/economy/views/generator_dialog.h"
 
+#include "engine/core/fields.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "sdk/economy/views/generator_grid_item.h"
-#include "sdk/presentation/localization/localization.h"
-#include "engine/core/fields.h"
 #include "sdk/economy/generators/generator_manager.h"
+#include "sdk/economy/views/generator_grid_item.h"
 #include "sdk/foundation/startup/dependency_manager.h"
+#include "sdk/presentation/localization/localization.h"
 
 namespace TalwickSdk {
 
@@ -25,7 +25,8 @@ void GeneratorDialog::PopulateGenerators() {
     if (!LayoutGroup || !GeneratorGridItemPrefab) return;
 
     const GeneratorManager& rules = *GeneratorManager::Instance();
-    for (const auto& generator : GeneratorsTag.empty() ? rules.GetGenerators() : rules.GetGeneratorsWithTag(GeneratorsTag)) {
+    for (const auto& generator :
+         GeneratorsTag.empty() ? rules.GetGenerators() : rules.GetGeneratorsWithTag(GeneratorsTag)) {
         const GameObject* row = Instantiate(GeneratorGridItemPrefab, &LayoutGroup->Owner());
         if (row != nullptr) Ref(row->Get<GeneratorGridItem>())->PopulateGeneratorGridItem(generator);
     }

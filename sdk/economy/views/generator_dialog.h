@@ -16,7 +16,8 @@ namespace TalwickSdk {
 
 class GeneratorDialog : public Component {
 public:
-    /// Quantity codes: up to the next rank; as many as affordable, up to the next rank; as many as affordable.
+    /// Quantity codes: up to the next rank; as many as affordable, up to the next rank; as many as
+    /// affordable.
     static constexpr int NEXT_RANK = -1;
     static constexpr int MAX_RANK = -2;
     static constexpr int MAX_POSSIBLE = -3;

@@ -1,19 +1,19 @@
 #include "sdk/economy/views/generator_grid_item.h"
 
+#include "engine/core/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
-#include "sdk/economy/views/generator_dialog.h"
-#include "sdk/presentation/localization/localization.h"
-#include "sdk/presentation/widgets/progress_bar.h"
-#include "engine/core/fields.h"
 #include "sdk/economy/generators/generator_manager.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/economy/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/economy/views/generator_dialog.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/helpers/log_helper.h"
+#include "sdk/presentation/localization/localization.h"
+#include "sdk/presentation/widgets/progress_bar.h"
 
 namespace TalwickSdk {
 namespace {
@@ -149,12 +149,16 @@ void GeneratorGridItem::SeeIfShouldRefresh(const std::string& generatorName) {
 int GeneratorGridItem::QuantityOfCode() const {
     const std::string& name = config_->Name;
     switch (quantityCode_) {
-        case GeneratorDialog::MAX_POSSIBLE: return Rules().GetMaxGeneratorsPurchasable(name, 0);
+        case GeneratorDialog::MAX_POSSIBLE:
+            return Rules().GetMaxGeneratorsPurchasable(name, 0);
         case GeneratorDialog::MAX_RANK:
-            return Rules().GetMaxGeneratorsPurchasable(name, Rules().GetAmountOfGeneratorsUntilNextRank(name));
+            return Rules().GetMaxGeneratorsPurchasable(name,
+                                                       Rules().GetAmountOfGeneratorsUntilNextRank(name));
         case GeneratorDialog::NEXT_RANK:
-            return Rules().GetGeneratorAmount(name) != 0 ? Rules().GetAmountOfGeneratorsUntilNextRank(name) : 1;
-        default: return quantityCode_;
+            return Rules().GetGeneratorAmount(name) != 0 ? Rules().GetAmountOfGeneratorsUntilNextRank(name)
+                                                         : 1;
+        default:
+            return quantityCode_;
     }
 }
 
@@ -171,7 +175,8 @@ void GeneratorGridItem::UpdateProjection() {
     if (!price || !price->HasEnough()) return RankUpProjectionProgressBar->UpdateValues(0, 1);
 
     const double inRank = Rules().GetAmountOfGeneratorsInThisRank(config_->Name);
-    RankUpProjectionProgressBar->UpdateValues(inRank + quantity_, inRank + Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name));
+    RankUpProjectionProgressBar->UpdateValues(
+        inRank + quantity_, inRank + Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name));
 }
 
 bool GeneratorGridItem::IsLocked() const {
@@ -199,13 +204,18 @@ void GeneratorGridItem::RefreshBuyButton() {
     UpdateBuyButton();
     if (atMax) return Write(MaxAmountLabel, Localization::Get("GeneratorsDialog_MaxRank"));
 
-    const bool ranksUp = !IsLocked() && quantity_ == Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name);
-    Write(BuyQuantityLabel, ranksUp ? Localization::Get("GeneratorsDialog_RankUp") : Localization::Format("GeneratorsDialog_Buy", IsLocked() ? 1 : quantity_));
+    const bool ranksUp =
+        !IsLocked() && quantity_ == Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name);
+    Write(BuyQuantityLabel, ranksUp
+                                ? Localization::Get("GeneratorsDialog_RankUp")
+                                : Localization::Format("GeneratorsDialog_Buy", IsLocked() ? 1 : quantity_));
 
     const auto price = Price();
     if (!price) return;
     const Json amount = price->GetCost();
-    Write(CostAmountLabel, amount.IsNumber() ? FormatHelper::Instance()->FormatNumber(amount.AsNumber(), CostFormatterName) : FormatHelper::Instance()->FormatCost(price.get()));
+    Write(CostAmountLabel, amount.IsNumber()
+                               ? FormatHelper::Instance()->FormatNumber(amount.AsNumber(), CostFormatterName)
+                               : FormatHelper::Instance()->FormatCost(price.get()));
     Write(CostKeyLabel, Localization::Get(KeyOf(*price)));
 }
 
@@ -217,11 +227,13 @@ void GeneratorGridItem::Refresh() {
     if (RankUpProgressBar) {
         const double inRank = Rules().GetAmountOfGeneratorsInThisRank(config_->Name);
         RankUpProgressBar->SetLabelValue(TextFormat::Format("{0:n0}", amount));
-        RankUpProgressBar->UpdateValues(inRank, inRank + Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name));
+        RankUpProgressBar->UpdateValues(inRank,
+                                        inRank + Rules().GetAmountOfGeneratorsUntilNextRank(config_->Name));
     }
 
     const double interval = Rules().GetProductionInterval(*config_, false);
-    Write(ProductionIntervalLabel, FormatHelper::Instance()->FormatTimer(interval, ProductionTimerFormatterName));
+    Write(ProductionIntervalLabel,
+          FormatHelper::Instance()->FormatTimer(interval, ProductionTimerFormatterName));
     if (ProductionProgressBar) {
         const double output = Rules().GetGeneratorProductionPerInterval(*config_, amount, false);
         ProductionProgressBar->SetLabelValue(FormatGeneratedAmount(interval, output));
@@ -230,12 +242,15 @@ void GeneratorGridItem::Refresh() {
 
 void GeneratorGridItem::UpdateProductionProgressBar() {
     if (!ProductionProgressBar) return;
-    ProductionProgressBar->UpdateValues(Rules().GetGeneratorProductionTime(config_->Name), Rules().GetProductionInterval(*config_, false));
+    ProductionProgressBar->UpdateValues(Rules().GetGeneratorProductionTime(config_->Name),
+                                        Rules().GetProductionInterval(*config_, false));
 }
 
-std::string GeneratorGridItem::FormatGeneratedAmount(double productionInterval, double productionPerInterval) const {
+std::string GeneratorGridItem::FormatGeneratedAmount(double productionInterval,
+                                                     double productionPerInterval) const {
     FormatHelper& format = *FormatHelper::Instance();
-    return Localization::Format("GeneratorsDialog_ProductionRate", format.FormatNumber(productionPerInterval), format.FormatNumber(productionPerInterval / productionInterval));
+    return Localization::Format("GeneratorsDialog_ProductionRate", format.FormatNumber(productionPerInterval),
+                                format.FormatNumber(productionPerInterval / productionInterval));
 }
 
 }  // namespace TalwickSdk

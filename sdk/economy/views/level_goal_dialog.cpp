@@ -1,11 +1,11 @@
 #include "sdk/economy/views/level_goal_dialog.h"
 
-#include "sdk/foundation/startup/game_mode_manager.h"
-#include "sdk/presentation/widgets/progress_bar.h"
 #include "engine/core/fields.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/startup/dependency_manager.h"
+#include "sdk/foundation/startup/game_mode_manager.h"
+#include "sdk/presentation/widgets/progress_bar.h"
 
 namespace TalwickSdk {
 
@@ -21,7 +21,8 @@ void LevelGoalDialog::OnEnable() {
 }
 
 void LevelGoalDialog::Initialize() {
-    progress_ = IdleUserManager::Instance()->GetSavedStat(IdleUserManager::PROGRESS_SAVED_STAT, GameModeConstants::NONE);
+    progress_ = IdleUserManager::Instance()->GetSavedStat(IdleUserManager::PROGRESS_SAVED_STAT,
+                                                          GameModeConstants::NONE);
     UpdateLevelGoal();
 }
 
@@ -41,7 +42,8 @@ void LevelGoalDialog::OnUpdate() {
 
 void LevelGoalDialog::SetLabelValue() {
     FormatHelper& format = *FormatHelper::Instance();
-    LevelProgress->SetLabelValue(format.FormatNumber(std::min(goal_, progress_->Game), NumberFormatterName) + "/" + format.FormatNumber(goal_, NumberFormatterName));
+    LevelProgress->SetLabelValue(format.FormatNumber(std::min(goal_, progress_->Game), NumberFormatterName) +
+                                 "/" + format.FormatNumber(goal_, NumberFormatterName));
 }
 
 void LevelGoalDialog::UpdateLevelGoal() {

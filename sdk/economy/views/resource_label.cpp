@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/text.h"
 #include "engine/core/fields.h"
+#include "engine/ui/text.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/startup/dependency_manager.h"
@@ -22,7 +22,8 @@ void ResourceLabel::OnEnable() {
 }
 
 void ResourceLabel::CheckLoader(const std::string& loader) {
-    if (const auto resources = ResourceManager::Instance(); resources && resources->Id == loader) Initialize();
+    if (const auto resources = ResourceManager::Instance(); resources && resources->Id == loader)
+        Initialize();
 }
 
 void ResourceLabel::Initialize() {
@@ -36,7 +37,8 @@ void ResourceLabel::UpdateLabel(const std::string& resourceName, double /*amount
 
     const double balance = ResourceManager::Instance()->GetResourceAmount(ResourceKey);
     const std::string number = FormatHelper::Instance()->FormatNumber(balance, NumberFormatterName);
-    Ref(Owner().Get<Text>())->SetText(ShowCurrencyIcon ? fmt::format(R"(<sprite name="{}">{})", ResourceKey, number) : number);
+    Ref(Owner().Get<Text>())
+        ->SetText(ShowCurrencyIcon ? fmt::format(R"(<sprite name="{}">{})", ResourceKey, number) : number);
 }
 
 }  // namespace TalwickSdk

@@ -1,9 +1,9 @@
 #include "sdk/economy/views/upgrades_dialog.h"
 
+#include "engine/core/fields.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/upgrades/upgrades_manager.h"
-#include "engine/core/fields.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 
 namespace TalwickSdk {

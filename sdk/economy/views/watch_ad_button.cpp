@@ -1,11 +1,11 @@
 #include "sdk/economy/views/watch_ad_button.h"
 
+#include "engine/core/fields.h"
 #include "engine/ui/button.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/ads/ads_manager.h"
-#include "sdk/presentation/widgets/timer_label.h"
-#include "engine/core/fields.h"
 #include "sdk/foundation/startup/dependency_manager.h"
+#include "sdk/presentation/widgets/timer_label.h"
 
 namespace TalwickSdk {
 
@@ -28,7 +28,8 @@ void WatchAdButton::OnEnable() {
 void WatchAdButton::Initialize() {
     bonus_ = AdBonusManager::Instance();
     RefreshButton();
-    if (!unstacked_.IsActive()) unstacked_ = WhileAlive(AdBonusManager::OnAdUnstacked, &WatchAdButton::RefreshButton);
+    if (!unstacked_.IsActive())
+        unstacked_ = WhileAlive(AdBonusManager::OnAdUnstacked, &WatchAdButton::RefreshButton);
 }
 
 void WatchAdButton::RefreshButton() {

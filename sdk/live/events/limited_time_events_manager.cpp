@@ -49,6 +49,8 @@ void LimitedTimeEventsManager::StartLoading() {
     config_ = ConfigHelper::LoadConfig<LimitedTimeEventsModel>("events").value_or(LimitedTimeEventsModel{});
     CheckActiveEvent();
     SeeIfShouldPruneEvents();
+    // A scene that loads inside the event has missed the change of mode.
+    if (!InMainGame()) WatchForEnd();
     FinishedLoading(true);
 }
 
@@ -131,10 +133,14 @@ void LimitedTimeEventsManager::TrackEventCompleted() const {
 }
 
 void LimitedTimeEventsManager::GameModeChanged(const std::string& newGameMode) {
-    endWatch_.Stop();
-    if (newGameMode == GameModeConstants::MAIN_GAME) return;
+    if (newGameMode == GameModeConstants::MAIN_GAME) return endWatch_.Stop();
 
     ReportFirstEntry();
+    WatchForEnd();
+}
+
+void LimitedTimeEventsManager::WatchForEnd() {
+    endWatch_.Stop();
     endWatch_ = StartRoutine(CheckIfEventOver());
 }
 

@@ -1,6 +1,6 @@
 // Owns the events' configuration and the choice of the active event, made once when the step loads. It
 // maps configuration keys while the player is in the event, and sends them back when it ends. The
-// events it hands out are good as long as it lives, which must be the whole run.
+// events it hands out are good until it loads again or is destroyed.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,7 @@ protected:
 
 private:
     void ReportFirstEntry();
+    void WatchForEnd();
     Routine CheckIfEventOver();
 
     RoutineHandle endWatch_;
