@@ -25,6 +25,8 @@ struct TimeoutData {
 
     double StartedAt = 0;
     bool Warned = false;
+    /// Stopped by a loss of focus, until focus returns.
+    bool Suspended = false;
 };
 
 class BackendManager : public LoadableSingleton<BackendManager> {
@@ -56,7 +58,7 @@ public:
                            CloudFailure failure);
 
     /// Unless `source` is cancelled within `timeout` milliseconds, calls `callback(true)` (if offline loading
-    /// is allowed) and raises OnBackendConnectionFailed. Without focus no timeout runs; when focus returns
+    /// is allowed) and raises OnBackendConnectionFailed. A loss of focus stops them; when it returns
     /// each starts afresh, with a new source that `refreshCTS` hands to its owner.
     void SetBackendTimeout(std::string origin, int timeout, CancellationSource source, int warningFraction,
                            std::function<void(bool)> callback,
@@ -70,12 +72,12 @@ protected:
 private:
     void CheckTimeout(int id);
     void DropCancelledTimeouts();
+    void SuspendTimeouts();
     void RestartTimeouts();
 
     std::shared_ptr<IBackendService> backendService_;
     std::vector<TimeoutData> timeouts_;
     int lastTimeoutId_ = 0;
-    bool focused_ = true;
 };
 
 /// Whether start-up may go on without the cloud.

@@ -20,6 +20,8 @@ struct ObjectPoolAsset {
     Ref<GameObject> TemplateReference;
     int AmountToSpawn = 0;
 
+    /// What the clones of TemplateReference are called, if not what it is.
+    std::string CloneName;
     /// The loaded template, held until the pool unloads.
     Asset<Template> HandleOp;
     /// The parked instances, oldest first.
@@ -73,7 +75,11 @@ protected:
 
 private:
     ObjectPoolAsset* FindEntry(const std::string& name);
-    GameObject* MakeInstance(const ObjectPoolAsset& entry, GameObject* parent, bool active);
+    GameObject* MakeInstance(const ObjectPoolAsset& entry, GameObject* parent);
+    GameObject* HandOut(ObjectPoolAsset* entry, GameObject* newParent);
+    bool EnsureInited();
+    void AssetLoaded(const std::function<void()>& callback);
+    void AssetFailed(const std::string& key);
     void CompleteLoading();
 
     bool inited_ = false;

@@ -54,6 +54,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A value as the map holds it: its text without tabs and line breaks, or double quotes at the ends.
+    static std::string Clean(const Json& value);
+
     /// Empty for an unknown key.
     std::string GetFromTitleData(const std::string& key) const;
 
@@ -64,7 +67,8 @@ public:
     void UpdateTitleData(const Copy& data);
     /// Only for a key that exists and a value that is not empty.
     void UpdateTitleDataKeyValuePair(const std::string& key, const std::string& value);
-    void SetServerTime(const Json& unixSeconds);
+    /// False, and nothing changes, unless the value is a whole number.
+    bool SetServerTime(const Json& unixSeconds);
     void SaveLatestTitleData();
     Platform::SaveFile GetSavedTitleData() const;
 

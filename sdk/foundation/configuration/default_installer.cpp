@@ -1,0 +1,36 @@
+#include "sdk/foundation/configuration/default_installer.h"
+
+#include "engine/core/fields.h"
+#include "sdk/foundation/backend/asset_key_manager.h"
+#include "sdk/foundation/title/firebase_title_service.h"
+
+namespace TalwickSdk {
+
+void DefaultInstaller::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("Configuration_Dev", Configuration_Dev);
+    fields("Configuration_Staging", Configuration_Staging);
+    fields("Configuration_Prod", Configuration_Prod);
+}
+
+void DefaultInstaller::InstallBindings() {
+    if (Configuration_Prod) container_.BindInstance(std::make_shared<SdkConfiguration>(*Configuration_Prod));
+    InstallAnalyticsManagerBinding();
+    InstallTitleManagerBinding();
+    InstallShopManagerBinding();
+    InstallAssetKeyService();
+}
+
+void DefaultInstaller::InstallAnalyticsManagerBinding() {}
+
+void DefaultInstaller::InstallTitleManagerBinding() {
+    container_.BindSingle<ITitleService, FirebaseTitleService>();
+}
+
+void DefaultInstaller::InstallShopManagerBinding() {}
+
+void DefaultInstaller::InstallAssetKeyService() {
+    container_.BindSingle<IAssetKeyService, AssetKeyServiceStub>();
+}
+
+}  // namespace TalwickSdk
