@@ -81,6 +81,13 @@ bool Scenes::LoadNow(const std::string& name) {
     return true;
 }
 
+bool Scenes::AddNow(const std::string& name) {
+    std::unique_ptr<GameObject> stage;
+    LogFailures([&] { stage = Stage(name); });
+    if (stage) World::Current().Adopt(*stage, nullptr);
+    return stage != nullptr;
+}
+
 void Scenes::Check(const std::string& name) {
     Stage(name);
 }

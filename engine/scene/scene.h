@@ -46,6 +46,8 @@ bool Exists(const std::string& name);
 void Load(std::string name);
 /// A faulty scene gives an error line and false, and the current one stays.
 bool LoadNow(const std::string& name);
+/// Adds the scene's objects to the current one, which keeps its name. Fails as LoadNow does.
+bool AddNow(const std::string& name);
 /// Builds the scene, runs none of it and throws it away. Throws ContentError.
 void Check(const std::string& name);
 const std::string& ActiveName();

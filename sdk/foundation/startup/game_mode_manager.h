@@ -23,7 +23,7 @@ inline Event<std::string> OnGameModeChanged;
 
 const std::string& CurrentGameMode();
 /// The current mode in place of "None"; any other mode as it is.
-const std::string& Resolve(const std::string& gameMode);
+std::string Resolve(const std::string& gameMode);
 
 /// These save the player, switch (also to the mode that is current) and load the scene, if one is named.
 void ChangeToLimitedTimeEvent(const std::string& sceneToLoad);

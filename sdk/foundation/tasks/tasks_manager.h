@@ -11,7 +11,7 @@
 
 namespace TalwickSdk {
 
-struct TransactionResultModel;
+class TransactionResultModel;
 
 class TasksManager : public LoadableSingleton<TasksManager> {
 public:

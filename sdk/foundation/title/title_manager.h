@@ -63,7 +63,7 @@ public:
     virtual void LoadLocalTitleData();
     void LoadServerTitleData(std::function<void(bool)> callback);
 
-    /// Replaces every key, and saves the result for the next run.
+    /// Replaces every key but the server time, and saves the result for the next run.
     void UpdateTitleData(const Copy& data);
     /// Only for a key that exists and a value that is not empty.
     void UpdateTitleDataKeyValuePair(const std::string& key, const std::string& value);
