@@ -23,7 +23,8 @@ void Send(HttpRequest request, HttpCallback done) {
 }
 
 std::string Escape(std::string_view text) {
-    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view Unreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;
     for (const char c : text) {
         if (Unreserved.find(c) != std::string_view::npos) {

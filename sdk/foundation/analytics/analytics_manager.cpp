@@ -89,8 +89,10 @@ void AnalyticsManager::TrackTransactionEvent(const TransactionEventModel& data) 
     ForEachService([&](IAnalyticsService& service) { service.TrackTransactionEvent(data); });
 }
 
-void AnalyticsManager::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
-    ForEachService([&](IAnalyticsService& service) { service.TrackCustomProperty(propertyName, propertyValue); });
+void AnalyticsManager::TrackCustomProperty(const std::string& propertyName,
+                                           const std::string& propertyValue) {
+    ForEachService(
+        [&](IAnalyticsService& service) { service.TrackCustomProperty(propertyName, propertyValue); });
 }
 
 void AnalyticsManager::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,

@@ -50,7 +50,8 @@ TalwickCertificateModel::TalwickCertificateModel()
 
 bool TalwickCertificateModel::ValidateCertificate(std::string_view certificate) const {
     std::string key;
-    for (const char byte : PublicKey(certificate)) key += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+    for (const char byte : PublicKey(certificate))
+        key += fmt::format("{:02X}", static_cast<unsigned char>(byte));
     return !key.empty() && key == PUB_KEY;
 }
 

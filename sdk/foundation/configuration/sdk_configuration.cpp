@@ -15,17 +15,17 @@ void AmplitudeConfiguration::Describe(Fields& fields) {
 }
 
 void AnalyticsConfiguration::Describe(Fields& fields) {
-    fields("false", false);
-    fields("0", 0);
-    fields("0", 0);
+    fields("DebugAnalyticsEvents", DebugAnalyticsEvents);
+    fields("DispatchEventsPeriod", DispatchEventsPeriod);
+    fields("HealthDispatchEventsPeriod", HealthDispatchEventsPeriod);
     fields("EventsToIgnore", EventsToIgnore);
     fields("EventsToRename", EventsToRename);
     fields("EventsForLTE", EventsForLTE);
-    fields("false", false);
+    fields("UseTalwickAnalytics", UseTalwickAnalytics);
     fields("TalwickAnalyticsConfiguration", TalwickAnalyticsConfiguration);
-    fields("false", false);
-    fields("false", false);
-    fields("false", false);
+    fields("UseFacebookAnalytics", UseFacebookAnalytics);
+    fields("UseFirebaseAnalytics", UseFirebaseAnalytics);
+    fields("UseAmplitude", UseAmplitude);
     fields("AmplitudeConfiguration", AmplitudeConfiguration);
 }
 
@@ -47,32 +47,32 @@ void AwstBackendConfiguration::Describe(Fields& fields) {
 
 void FirebaseBackendConfiguration::Describe(Fields& fields) {
     fields("StorageUrl", StorageUrl);
-    fields("6000", 6000);
-    fields("2", 2);
-    fields("6000", 6000);
-    fields("2", 2);
-    fields("6000", 6000);
-    fields("2", 2);
+    fields("AuthTimeout", AuthTimeout);
+    fields("AuthTimeoutWarningFraction", AuthTimeoutWarningFraction);
+    fields("StorageTimeout", StorageTimeout);
+    fields("StorageTimeoutWarningFraction", StorageTimeoutWarningFraction);
+    fields("FirestoreTimeout", FirestoreTimeout);
+    fields("FirestoreTimeoutWarningFraction", FirestoreTimeoutWarningFraction);
 }
 
 void BackendConfiguration::Describe(Fields& fields) {
-    fields("60", 60);
-    fields("true", true);
-    fields("false", false);
+    fields("SecondsBetweenPlayerDataLocalSaves", SecondsBetweenPlayerDataLocalSaves);
+    fields("AllowOfflineLoad", AllowOfflineLoad);
+    fields("UseAwsBackend", UseAwsBackend);
     fields("AwsBackendConfiguration", AwsBackendConfiguration);
-    fields("false", false);
+    fields("UseFirebaseBackend", UseFirebaseBackend);
     fields("FirebaseBackendConfiguration", FirebaseBackendConfiguration);
 }
 
 void AppodealAdsConfiguration::Describe(Fields& fields) {
     fields("AppKey", AppKey);
-    fields("false", false);
-    fields("false", false);
+    fields("UseLocationServices", UseLocationServices);
+    fields("ChildDirectedApp", ChildDirectedApp);
     fields("DisabledNetworks", DisabledNetworks);
 }
 
 void ApplovinAdsConfiguration::Describe(Fields& fields) {
-    fields("false", false);
+    fields("DebugIntegration", DebugIntegration);
     fields("AppKey", AppKey);
     fields("AndroidRewardedVideoAdUnitId", AndroidRewardedVideoAdUnitId);
     fields("AndroidInterstitialAdUnitId", AndroidInterstitialAdUnitId);
@@ -84,24 +84,24 @@ void ApplovinAdsConfiguration::Describe(Fields& fields) {
 
 void IronsourceAdsConfiguration::Describe(Fields& fields) {
     fields("AppKey", AppKey);
-    fields("false", false);
+    fields("OverrideForAndroid", OverrideForAndroid);
     fields("AndroidAppKey", AndroidAppKey);
-    fields("false", false);
+    fields("OverrideForIOS", OverrideForIOS);
     fields("IOSAppKey", IOSAppKey);
 }
 
 void AdsConfiguration::Describe(Fields& fields) {
-    fields("false", false);
+    fields("UseAppodeal", UseAppodeal);
     fields("AppodealAdsConfiguration", AppodealAdsConfiguration);
-    fields("false", false);
+    fields("UseApplovin", UseApplovin);
     fields("ApplovingAdsConfiguration", ApplovingAdsConfiguration);
-    fields("false", false);
+    fields("UseIronsource", UseIronsource);
     fields("IronsourceAdsConfiguration", IronsourceAdsConfiguration);
 }
 
 void SdkConfiguration::Describe(Fields& fields) {
     fields("Environment", Environment);
-    fields("false", false);
+    fields("DebugSdkEvents", DebugSdkEvents);
     fields("IgnoredTagsInSdkLogs", IgnoredTagsInSdkLogs);
     fields("SdkVersion", SdkVersion);
     fields("AnalyticsConfiguration", AnalyticsConfiguration);

@@ -170,13 +170,20 @@ std::string Write(const Decimal& value, std::string_view pattern, int significan
     const bool isLetterForm = pattern.size() == 1 || (count && pattern.size() <= 3);
     const auto zeros = [&](unsigned usual) { return std::string(count.value_or(usual), '0'); };
     switch (isLetterForm ? Engine::ToUpper(pattern)[0] : 0) {
-        case 'N': return Draw(value, "#,##0." + zeros(2));
-        case 'F': return Draw(value, "0." + zeros(2));
-        case 'P': return Draw(value, "#,##0." + zeros(2) + "%");
-        case 'D': return Draw(value, count == 0U ? "0" : zeros(1));
-        case 'E': return Draw(value, "0." + zeros(6) + pattern[0] + "+000");
-        case 'G': return General(value, count > 0U ? static_cast<int>(*count) : significant);
-        default: return Draw(value, pattern);
+        case 'N':
+            return Draw(value, "#,##0." + zeros(2));
+        case 'F':
+            return Draw(value, "0." + zeros(2));
+        case 'P':
+            return Draw(value, "#,##0." + zeros(2) + "%");
+        case 'D':
+            return Draw(value, count == 0U ? "0" : zeros(1));
+        case 'E':
+            return Draw(value, "0." + zeros(6) + pattern[0] + "+000");
+        case 'G':
+            return General(value, count > 0U ? static_cast<int>(*count) : significant);
+        default:
+            return Draw(value, pattern);
     }
 }
 

@@ -46,14 +46,22 @@ Vec2 Point(int preset) {
 
 std::optional<Rect> Anchors(AnchorPresets align) {
     switch (align) {
-        case AnchorPresets::VerticalStretchLeft: return Rect{{0, 0}, {0, 1}};
-        case AnchorPresets::VerticalStretchRight: return Rect{{1, 0}, {1, 1}};
-        case AnchorPresets::VerticalStretchCenter: return Rect{{0.5F, 0}, {0.5F, 1}};
-        case AnchorPresets::HorStretchTop: return Rect{{0, 1}, {1, 1}};
-        case AnchorPresets::HorStretchMiddle: return Rect{{0, 0.5F}, {1, 0.5F}};
-        case AnchorPresets::HorStretchBottom: return Rect{{0, 0}, {1, 0}};
-        case AnchorPresets::StretchAll: return Rect{{0, 0}, {1, 1}};
-        default: break;
+        case AnchorPresets::VerticalStretchLeft:
+            return Rect{{0, 0}, {0, 1}};
+        case AnchorPresets::VerticalStretchRight:
+            return Rect{{1, 0}, {1, 1}};
+        case AnchorPresets::VerticalStretchCenter:
+            return Rect{{0.5F, 0}, {0.5F, 1}};
+        case AnchorPresets::HorStretchTop:
+            return Rect{{0, 1}, {1, 1}};
+        case AnchorPresets::HorStretchMiddle:
+            return Rect{{0, 0.5F}, {1, 0.5F}};
+        case AnchorPresets::HorStretchBottom:
+            return Rect{{0, 0}, {1, 0}};
+        case AnchorPresets::StretchAll:
+            return Rect{{0, 0}, {1, 1}};
+        default:
+            break;
     }
     const int preset = static_cast<int>(align);
     if (preset < 0 || preset >= Points) return std::nullopt;
@@ -67,8 +75,8 @@ bool ImageExtension::SetSprite(Image* image, const Asset<Sprite>& sprite, bool d
 
 bool ImageExtension::SetSprite(Image* image, const Asset<Sprite>& spriteOnTrue,
                                const Asset<Sprite>& spriteOnFalse, bool condition, bool debugWarning) {
-    return Assign(image, condition ? spriteOnTrue : spriteOnFalse, Missing(image, spriteOnTrue, spriteOnFalse),
-                  debugWarning);
+    return Assign(image, condition ? spriteOnTrue : spriteOnFalse,
+                  Missing(image, spriteOnTrue, spriteOnFalse), debugWarning);
 }
 
 bool ImageExtension::SetColor(Image* image, Color color, bool debugWarning) {

@@ -99,7 +99,8 @@ void PlayerManager::SetPlayerData(const DataUpdates& data, const std::string& ga
     if (callback) callback(GetPlayerInfoModel(gameMode) != nullptr);
 }
 
-void PlayerManager::SetPlayerDataLocal(const DataUpdates& data, const std::string& gameMode, bool updateFile) {
+void PlayerManager::SetPlayerDataLocal(const DataUpdates& data, const std::string& gameMode,
+                                       bool updateFile) {
     if (GetPlayerInfoModel(gameMode) == nullptr) return;
     PutDataInPlayerData(data, gameMode);
     UpdateLastSave(updateFile);
@@ -327,8 +328,8 @@ std::vector<std::shared_ptr<GameplayModifierItemModel>> PlayerManager::GetModifi
     const PlayerItems& playerItems) {
     std::vector<std::shared_ptr<GameplayModifierItemModel>> definitions;
     for (const auto& item : playerItems) {
-        const auto definition =
-            std::dynamic_pointer_cast<GameplayModifierItemModel>(ItemsManager::Instance()->GetItem(item->Name));
+        const auto definition = std::dynamic_pointer_cast<GameplayModifierItemModel>(
+            ItemsManager::Instance()->GetItem(item->Name));
         if (definition) definitions.insert(definitions.end(), std::max(item->AmountRemaining, 0), definition);
     }
     return definitions;

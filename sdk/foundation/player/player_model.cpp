@@ -44,7 +44,8 @@ PlayerModel PlayerModel::Fresh(std::string playerId, std::int64_t lastSave) {
 DataUpdateModel::DataUpdateModel(std::string value, bool isUpdate)
     : Value(std::move(value)), IsUpdate(isUpdate) {}
 
-DataUpdateModel::DataUpdateModel(int value, bool isUpdate) : DataUpdateModel(std::to_string(value), isUpdate) {}
+DataUpdateModel::DataUpdateModel(int value, bool isUpdate)
+    : DataUpdateModel(std::to_string(value), isUpdate) {}
 
 DataUpdateModel::DataUpdateModel(std::int64_t value, bool isUpdate)
     : DataUpdateModel(std::to_string(value), isUpdate) {}

@@ -5,8 +5,8 @@
 namespace TalwickSdk {
 
 bool PrerequisiteHelper::CheckPrerequisites(const PrerequisiteList& prerequisites) {
-    return std::ranges::all_of(prerequisites,
-                               [](const auto& prerequisite) { return prerequisite && prerequisite->Check(); });
+    return std::ranges::all_of(
+        prerequisites, [](const auto& prerequisite) { return prerequisite && prerequisite->Check(); });
 }
 
 namespace ComparisonHelper {

@@ -103,7 +103,9 @@ void SubscriptionPrereq::Describe(Fields& fields) {
 
 bool SubscriptionPrereq::Check() const {
     const auto stores = Scenes::Root().GetAllInChildren<IStoreSubscriptions>();
-    const auto holds = [this](const IStoreSubscriptions* store) { return store->HoldsSubscription(ItemName); };
+    const auto holds = [this](const IStoreSubscriptions* store) {
+        return store->HoldsSubscription(ItemName);
+    };
     return std::ranges::any_of(stores, holds) == Subscribed;
 }
 

@@ -108,9 +108,12 @@ float PercentageLoaded() {
     if (state.AsyncOperations == 0) return 0;
     const auto phases = static_cast<float>(state.AsyncOperations);
     switch (state.CurrentOperation) {
-        case OperationType::AssetLoads: return state.AssetLoadPercentage / phases;
-        case OperationType::UnusedAssets: return 1 / phases;
-        case OperationType::Scene: break;
+        case OperationType::AssetLoads:
+            return state.AssetLoadPercentage / phases;
+        case OperationType::UnusedAssets:
+            return 1 / phases;
+        case OperationType::Scene:
+            break;
     }
     return state.UnderWay ? (phases - 1) / phases : 1;
 }

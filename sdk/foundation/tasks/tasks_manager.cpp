@@ -46,7 +46,8 @@ void TasksManager::StartLoading() {
 void TasksManager::SaveTaskProgress() {
     // The current mode is no longer the one that these tasks belong to.
     if (isChangingGamemode_) return;
-    PlayerManager::Instance()->SetPlayerData(ActiveTasksKey, {JsonHelper::SerializeObject(activeTasks_), false},
+    PlayerManager::Instance()->SetPlayerData(ActiveTasksKey,
+                                             {JsonHelper::SerializeObject(activeTasks_), false},
                                              GameModeManager::CurrentGameMode());
 }
 

@@ -81,7 +81,8 @@ void TitleManager::LoadServerTitleData(std::function<void(bool)> callback) {
         LoadMode = TitleDataLoadMode::AlwaysServer;
     }
     auto done = [callback = std::move(callback)](bool success) {
-        LogHelper::LogSdk(TextFormat::Format("Server Title Finished Loading: {0}", success), TITLE_MANAGER_TAG);
+        LogHelper::LogSdk(TextFormat::Format("Server Title Finished Loading: {0}", success),
+                          TITLE_MANAGER_TAG);
         callback(success);
     };
     if (!TitleService) TitleService = Container::Resolve<ITitleService>();
@@ -107,8 +108,9 @@ void TitleManager::UpdateTitleDataKeyValuePair(const std::string& key, const std
     if (value.empty() || !TitleData.Data.contains(key)) return;
     std::string& stored = TitleData.Data[key];
     const std::string old = std::exchange(stored, Clean(value));
-    LogHelper::LogSdk(fmt::format("Updating Title Data. Key: {}, OldValue: {}, NewValue; {}", key, old, stored),
-                      TITLE_MANAGER_TAG);
+    LogHelper::LogSdk(
+        fmt::format("Updating Title Data. Key: {}, OldValue: {}, NewValue; {}", key, old, stored),
+        TITLE_MANAGER_TAG);
 }
 
 bool TitleManager::SetServerTime(const Json& unixSeconds) {
