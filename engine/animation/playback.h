@@ -21,6 +21,7 @@ public:
     virtual float Advance(float seconds) = 0;
     virtual void Complete() = 0;
     virtual void Rewind() {}
+    virtual const TweenTrack* Track() const { return nullptr; }
     virtual void AddDelay(float seconds) = 0;
 
     ObjectId Target;
@@ -45,6 +46,7 @@ public:
     float Advance(float seconds) override;
     void Complete() override;
     void Rewind() override;
+    const TweenTrack* Track() const override { return track_.get(); }
     void AddDelay(float seconds) override { delay_ = seconds; }
 
     Ease Shape = Ease::OutQuad;

@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include <bit>
+
 #include "engine/animation/playback.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -21,12 +23,37 @@ std::weak_ptr<Playback> Launch(std::shared_ptr<Playback> playback) {
     return RunState<Playing>().All.emplace_back(std::move(playback));
 }
 
+bool PlaysByItself(const Playback& playback) {
+    return playback.IsAlive() && !playback.InSequence;
+}
+
+[[gnu::always_inline]] inline void PrefetchObject(const void* start) {
+    constexpr std::uintptr_t CacheLine = 64;
+    constexpr std::uintptr_t Lines = 4;
+    for (std::uintptr_t line = 0; line < Lines; ++line) {
+        __builtin_prefetch(
+            std::bit_cast<const void*>(std::bit_cast<std::uintptr_t>(start) + line * CacheLine));
+    }
+}
+
+/// Thousands of tweens and targets outgrow the processor's cache; asking ahead hides the wait for them.
+/// Inlined by force, since g++ drops a call to a function that only prefetches.
+[[gnu::always_inline]] inline void Prefetch(const std::vector<std::shared_ptr<Playback>>& all,
+                                            std::size_t current) {
+    constexpr std::size_t Ahead = 8;
+    if (current + 2 * Ahead >= all.size()) return;
+    const Playback& soon = *all[current + Ahead];
+    PrefetchObject(all[current + 2 * Ahead].get());
+    PrefetchObject(soon.Target.Get());
+    PrefetchObject(soon.Track());
+}
+
 /// Tweens made during the walk are left out of it.
 template <class F>
 void ForEachAlive(F visit) {
     const auto& all = RunState<Playing>().All;
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
-        if (Playback& playback = *all[i]; playback.IsAlive() && !playback.InSequence) visit(playback);
+        if (Playback& playback = *all[i]; PlaysByItself(playback)) visit(playback);
     }
 }
 
@@ -146,16 +173,21 @@ void Tween::CompleteAll(const Object* target) {
 void Tween::AdvanceAll() {
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
-    ForEachAlive([=](Playback& playback) {
+    auto& all = RunState<Playing>().All;
+    bool anySpent = false;
+    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+        Prefetch(all, i);
+        Playback& playback = *all[i];
         try {
-            if (!playback.Paused) playback.Advance(playback.Unscaled ? unscaled : scaled);
+            if (PlaysByItself(playback) && !playback.Paused)
+                playback.Advance(playback.Unscaled ? unscaled : scaled);
         } catch (...) {
             playback.Ended = true;
             Detail::LogCurrentException();
         }
-    });
-    std::erase_if(RunState<Playing>().All,
-                  [](const auto& playback) { return !playback->IsAlive() || playback->InSequence; });
+        anySpent = anySpent || !PlaysByItself(playback);
+    }
+    if (anySpent) std::erase_if(all, [](const auto& playback) { return !PlaysByItself(*playback); });
 }
 
 Tween& Tween::Delay(float seconds) {

@@ -30,6 +30,7 @@ public:
     void SetScrollSpeed(float speed);
 
 private:
+    int UpdateOrder() const override { return NeverUpdated; }
     double Scrolled() const;
 
     Asset<Sprite> sprite_;

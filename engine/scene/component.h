@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ protected:
 
     /// Lower updates earlier: skeletons -300, bone followers -200, the camera -100, layout 100.
     virtual int UpdateOrder() const { return 0; }
+    /// An UpdateOrder that leaves a component out of both updates: for kinds that come in thousands.
+    static constexpr int NeverUpdated = std::numeric_limits<int>::max();
 
 private:
     friend class GameObject;

@@ -53,6 +53,7 @@ protected:
 private:
     friend class GameObject;
 
+    int UpdateOrder() const final { return NeverUpdated; }
     void Refresh() const;
 
     mutable Vec2 position_;

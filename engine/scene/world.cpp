@@ -65,8 +65,10 @@ void World::StartNewcomers() {
             if (!component->running_) continue;
 
             const int order = component->UpdateOrder();
-            updating_.insert(std::ranges::upper_bound(updating_, order, {}, &Updating::Order),
-                             {order, component});
+            if (order != Component::NeverUpdated) {
+                updating_.insert(std::ranges::upper_bound(updating_, order, {}, &Updating::Order),
+                                 {order, component});
+            }
             if (!std::exchange(component->started_, true)) component->Run(&Component::OnStart);
         }
     }
