@@ -175,11 +175,11 @@ void PanelsManager::SeeSizeConstraints(GameObject& instance, const PanelModel& p
     const Vec2 size = instance.GetRect()->Size();
     if (panel->MaxWidth != 0 && size.x > panel->MaxWidth) {
         GetOrAdd<LayoutElement>(instance).PreferredWidth = panel->MaxWidth;
-        GetOrAdd<ContentSizeFitter>(instance).FitWidth = true;
+        GetOrAdd<ContentSizeFitter>(instance).Horizontal = Fit::Preferred;
     }
     if (panel->MaxHeight != 0 && size.y > panel->MaxHeight) {
         GetOrAdd<LayoutElement>(instance).PreferredHeight = panel->MaxHeight;
-        GetOrAdd<ContentSizeFitter>(instance).FitHeight = true;
+        GetOrAdd<ContentSizeFitter>(instance).Vertical = Fit::Preferred;
     }
 }
 
