@@ -39,10 +39,10 @@ protected:
     }
 
     void Write(const std::string& name, std::string_view text) {
-        const auto path = folder_.Path() / name;
+        const std::filesystem::path path = folder_ / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
-        Assets::SetRoots({folder_.Path()});
+        Assets::SetRoots({folder_ / ""});
     }
 
     static Lamp& LampAt(const GameObject& root, std::string_view path) { return *root.Find(path)->Get<Lamp>(); }
