@@ -47,11 +47,13 @@ TEST_F(FieldsTest, RecordsKeepTheirClassOrderAndEveryDigit) {
     constexpr JsonOptions Lean{.SkipDefaults = true};
     const auto tray = FromJson<Tray>(Json::Parse(R"({"Shelf": 0, "Unknown": 1,
         "Bakes": [{"Grams": -9223372036854775808}, {"Taste": "Lemon", "$type": "Cake"}],
-        "Notes": {"z": "a\n\"b\"", "a": {"$type": "Oven.Cake, Kitchen", "Grams": 2}, "m": 0.1}})"), Lean);
+        "Notes": {"z": "a\n\"b\"", "a": {"$type": "Oven.Cake, Kitchen", "Grams": 2}, "m": 0.1}})"),
+                                     Lean);
     EXPECT_EQ(tray.Notes.at("a").AsRecord<Cake>()->Grams, 2);
-    EXPECT_EQ(ToJson(tray, Lean).Dump(),
-              R"({"Shelf":3,"Bakes":[{"Grams":-9223372036854775808},{"$type":"Oven.Cake, Kitchen","Taste":1}],)"
-              R"("Notes":{"z":"a\n\"b\"","a":{"$type":"Oven.Cake, Kitchen","Grams":2},"m":0.1}})");
+    EXPECT_EQ(
+        ToJson(tray, Lean).Dump(),
+        R"({"Shelf":3,"Bakes":[{"Grams":-9223372036854775808},{"$type":"Oven.Cake, Kitchen","Taste":1}],)"
+        R"("Notes":{"z":"a\n\"b\"","a":{"$type":"Oven.Cake, Kitchen","Grams":2},"m":0.1}})");
     EXPECT_NE(DeepCopy(tray).Notes.at("a").AsRecord(), tray.Notes.at("a").AsRecord());
 }
 
@@ -59,7 +61,8 @@ TEST_F(FieldsTest, BadInputIsRefusedWithItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Bakes": [{}, {"$type": "Spoon"}]})", "Bakes[1]: Spoon is no Bake"},
         {R"({"Bakes": [{"$type": "Cake, Garage"}]})", "Bakes[0]: unknown type"},
-        {R"({"Bakes": [{"$type": "Cake", "Taste": "Mud"}]})", "Bakes[0].Taste: \"Mud\" is none of Plain, Lemon"},
+        {R"({"Bakes": [{"$type": "Cake", "Taste": "Mud"}]})",
+         "Bakes[0].Taste: \"Mud\" is none of Plain, Lemon"},
         {R"({"Shelf": 3000000000})", "Shelf: 3000000000 is out of range"},
         {R"({"Shelf": 1.5})", "Shelf: expected a whole number"},
         {R"({"Shelf": 1)", "line 1"},

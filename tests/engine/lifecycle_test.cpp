@@ -83,8 +83,8 @@ TEST_F(LifecycleTest, HooksRunInPhasesAndInSceneOrder) {
     EXPECT_TRUE(child);
     Frames();
     EXPECT_FALSE(child);
-    EXPECT_THAT(journal, ElementsAre("A disable", "B disable", "A enable", "B enable", "A disable", "B disable",
-                                     "A destroy", "B destroy"));
+    EXPECT_THAT(journal, ElementsAre("A disable", "B disable", "A enable", "B enable", "A disable",
+                                     "B disable", "A destroy", "B destroy"));
 }
 
 TEST_F(LifecycleTest, ARefNeverFindsTheObjectThatTookItsTargetsPlace) {
@@ -143,7 +143,9 @@ TEST_F(LifecycleTest, AnObjectMayDieInsideItsOwnWork) {
         [&](Worker& w) {
             Tween::Scale(w, 2, 1).OnUpdate(&w, [&w] { w.Owner().DestroyNow(); }).OnComplete(this, afterDeath);
         },
-        [&](Worker& w) { Sequence(&w).AppendCallback([&w] { w.Owner().DestroyNow(); }).AppendCallback(afterDeath); },
+        [&](Worker& w) {
+            Sequence(&w).AppendCallback([&w] { w.Owner().DestroyNow(); }).AppendCallback(afterDeath);
+        },
         [&](Worker& w) {
             Assets::Load<TextAsset>(&w, "Sprites", [&w](const auto&) { w.Owner().DestroyNow(); });
             Assets::Load<TextAsset>(&w, "Sprites", [=](const auto&) { afterDeath(); });

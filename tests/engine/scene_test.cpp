@@ -1,10 +1,10 @@
+#include <fstream>
+
 #include "engine/core/fields.h"
 #include "engine/core/types.h"
 #include "engine/scene/binding.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
-
-#include <fstream>
 
 using namespace Engine;
 
@@ -45,7 +45,9 @@ protected:
         Assets::SetRoots({folder_ / ""});
     }
 
-    static Lamp& LampAt(const GameObject& root, std::string_view path) { return *root.Find(path)->Get<Lamp>(); }
+    static Lamp& LampAt(const GameObject& root, std::string_view path) {
+        return *root.Find(path)->Get<Lamp>();
+    }
 
 private:
     TemporaryFolder folder_;
@@ -73,7 +75,8 @@ TEST_F(SceneTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"("Components": {"Lamp": {"Watts": "many"}})", "Components.Lamp.Watts: expected a whole number"},
         {R"("Components": {"Lamp": {"Tint": "#12"}})", "Components.Lamp.Tint: \"#12\" is no colour"},
         {R"("Components": {"Lump": {}})", "Components.Lump: no such class"},
-        {R"("Components": {"Lamp": {"Twin": "Nobody"}})", "Components.Lamp.Twin: no object is called \"Nobody\""},
+        {R"("Components": {"Lamp": {"Twin": "Nobody"}})",
+         "Components.Lamp.Twin: no object is called \"Nobody\""},
         {R"("Components": {"Lamp": {"Twin": "Room"}})", "Components.Lamp.Twin: \"Room\" (Room) is no Lamp"},
         {R"("Components": {"Lamp": {"Switch": "Explode"}})", "Components.Lamp.Switch: nothing on"},
         {R"("Components": {"Lamp": {"Spare": "bulb"}})", "Components.Lamp.Spare: there is no \"bulb\""},
@@ -82,12 +85,14 @@ TEST_F(SceneTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"("Template": "pair", "Override": {"Middle": {}})", "Override.Middle: no object has that name"},
         {R"("Rect": {"Anchor": "Up"})", "Rect.Anchor: there is no anchor"},
         {R"("Childs": [])", "Childs: no such field"},
-        {R"("Template": "loop")", "Template: templates/loop.json: Children[0].Template: \"loop\" includes itself"},
+        {R"("Template": "loop")",
+         "Template: templates/loop.json: Children[0].Template: \"loop\" includes itself"},
     };
     Write("templates/loop.json", R"({"Children": [{"Template": "loop"}]})");
     const Ref<GameObject> old = &GameObject::Create("Old");
     for (const auto& [members, report] : cases) {
-        Write("scenes/home.json", R"({"Objects": [{"Name": "Room", "Children": [{"Name": "Shelf", )" + members + "}]}]}");
+        Write("scenes/home.json",
+              R"({"Objects": [{"Name": "Room", "Children": [{"Name": "Shelf", )" + members + "}]}]}");
         EXPECT_FALSE(Scenes::LoadNow("home"));
         ExpectError("scenes/home.json: Objects[Room].Children[Shelf]." + report);
     }

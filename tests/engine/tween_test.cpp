@@ -29,7 +29,9 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndRunsOnInactiveObjects) {
-    Tween::LocalMoveX(Target, 10, 1).Relative().Delay(1).Eased(Ease::Linear).OnComplete(this, [&] { Calls += "end"; });
+    Tween::LocalMoveX(Target, 10, 1).Relative().Delay(1).Eased(Ease::Linear).OnComplete(this, [&] {
+        Calls += "end";
+    });
     Target.Owner().SetActive(false);
     Wait(0.5);
     Target.SetLocalPosition({100, 0});
@@ -53,7 +55,9 @@ TEST_F(TweenTest, YoyosAndPunchesEndWhereTheyShould) {
 
 TEST_F(TweenTest, KillIsSilentAndCompleteIsNot) {
     Time::SetScale(0);
-    Tween::LocalMoveX(Target, 5, 1).Unscaled().Eased(Ease::Linear).OnComplete(this, [&] { Calls += "killed"; });
+    Tween::LocalMoveX(Target, 5, 1).Unscaled().Eased(Ease::Linear).OnComplete(this, [&] {
+        Calls += "killed";
+    });
     const Tween frozen = Tween::LocalMoveY(Target, 5, 1).OnComplete(this, [&] { Calls += "completed"; });
     Wait(0.5);
     EXPECT_EQ(Target.LocalPosition().y, 0);

@@ -12,7 +12,8 @@ using namespace TalwickSdk;
 namespace {
 
 constexpr const char* Table =
-    "KEY,English,German\nhello,Hi,Hallo\nonly,Only,\nbroken,{1} of {,x\ncurrency_gold_cost,{0} Gold,{0} Gold\n";
+    "KEY,English,German\nhello,Hi,Hallo\nonly,Only,\nbroken,{1} of {,x\ncurrency_gold_cost,{0} Gold,{0} "
+    "Gold\n";
 
 using LocalizationTest = EngineTest;
 
@@ -64,8 +65,10 @@ TEST_F(LocalizationTest, AMergeAddsLanguagesAndKeepsOtherTexts) {
 }
 
 TEST_F(LocalizationTest, TheFirstLanguageIsTheStoredOneThenTheDevicesThenEnglish) {
-    const std::array<const char*, 3> cases[] = {
-        {"", "de_DE", "German"}, {"English", "de_DE", "English"}, {"Klingon", "de_DE", "English"}, {"", "fi_FI", "English"}};
+    const std::array<const char*, 3> cases[] = {{"", "de_DE", "German"},
+                                                {"English", "de_DE", "English"},
+                                                {"Klingon", "de_DE", "English"},
+                                                {"", "fi_FI", "English"}};
     for (const auto& [stored, locale, expected] : cases) {
         Restart();
         if (*stored != '\0') Platform::Preferences::SetString("Language", stored);

@@ -42,7 +42,8 @@ std::size_t ColumnOrNew(const std::string& languageName) {
     Texts& state = State();
     if (!HasLanguage(languageName)) {
         state.Languages.push_back(languageName);
-        for (auto& [key, texts] : state.Dictionary) texts.resize(state.Languages.size(), std::string(texts.front()));
+        for (auto& [key, texts] : state.Dictionary)
+            texts.resize(state.Languages.size(), std::string(texts.front()));
     }
     return ColumnOf(languageName);
 }
@@ -102,8 +103,10 @@ std::string Get(const std::string& key) {
         if (!state.Merging) Log::Warning("Language not found: {}", state.Language);
         state.Language = state.Languages.front();
     }
-    if (const auto found = state.Replacement.find(key); found != state.Replacement.end()) return found->second;
-    if (const auto found = state.Dictionary.find(key); found != state.Dictionary.end() && !found->second.empty()) {
+    if (const auto found = state.Replacement.find(key); found != state.Replacement.end())
+        return found->second;
+    if (const auto found = state.Dictionary.find(key);
+        found != state.Dictionary.end() && !found->second.empty()) {
         const std::vector<std::string>& texts = found->second;
         const std::size_t column = ColumnOf(state.Language);
         return column < texts.size() && !texts[column].empty() ? texts[column] : texts.front();
@@ -130,14 +133,16 @@ std::string GetLocalizeCostType(const ICost* cost) {
 std::string GetLocalizedCostAmount(const ICost* cost) {
     if (cost == nullptr) return Warned("Unable to get localized cost amount. Null ICost parameter");
     if (const auto* composite = dynamic_cast<const CompositeCost*>(cost)) {
-        if (composite->Costs.empty()) return Warned("Unable to get localized composite cost amount. Null cost list");
+        if (composite->Costs.empty())
+            return Warned("Unable to get localized composite cost amount. Null cost list");
         std::string text;
         for (const auto& member : composite->Costs) text += "-" + GetLocalizedCostAmount(member.get());
         return text;
     }
     const std::string type = cost->GetCostType();
     if (type == CostType::RealMoney) return "RealMoney ignored";
-    if (type != CostType::Currency && type != CostType::Resource) return Warned("invalid cost amount to localize");
+    if (type != CostType::Currency && type != CostType::Resource)
+        return Warned("invalid cost amount to localize");
     const char* keyFormat = type == CostType::Currency ? "currency_{0}_cost" : "resource_{0}_cost";
     return Format(TextFormat::Format(keyFormat, GetLocalizeCostType(cost)), cost->GetCost().AsNumber());
 }
@@ -198,7 +203,8 @@ bool LoadCSV(std::string bytes, bool merge) {
         state.Languages.clear();
     }
     std::vector<std::size_t> columns;
-    for (auto name = header->begin() + 1; name != header->end(); ++name) columns.push_back(ColumnOrNew(*name));
+    for (auto name = header->begin() + 1; name != header->end(); ++name)
+        columns.push_back(ColumnOrNew(*name));
     for (auto record = reader.ReadCSV(); record && !record->empty(); record = reader.ReadCSV()) {
         AddCSV(*record, columns, replace);
     }

@@ -2,13 +2,13 @@
 
 namespace TalwickSdk::PanelsEvents {
 
-void ShowPanel(const std::string& panelName, PanelBehavior previousPanelBehavior, const PanelAction& preAction,
-               const PanelAction& postAction, int pmId) {
+void ShowPanel(const std::string& panelName, PanelBehavior previousPanelBehavior,
+               const PanelAction& preAction, const PanelAction& postAction, int pmId) {
     OnShowPanel.Raise(panelName, previousPanelBehavior, preAction, postAction, pmId);
 }
 
-void ShowNewPanel(const PanelConfigModel& panel, PanelBehavior previousPanelBehavior, const PanelAction& preAction,
-                  const PanelAction& postAction, int pmId) {
+void ShowNewPanel(const PanelConfigModel& panel, PanelBehavior previousPanelBehavior,
+                  const PanelAction& preAction, const PanelAction& postAction, int pmId) {
     OnShowNewPanel.Raise(panel, previousPanelBehavior, preAction, postAction, pmId);
 }
 

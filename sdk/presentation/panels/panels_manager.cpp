@@ -30,7 +30,8 @@ void Report(const PanelModel& panel, const std::string& action) {
 
 bool HasObject(const PanelModel& panel) {
     if (panel.PanelGO) return true;
-    LogHelper::LogError(fmt::format("PanelsManager :: PanelGameObject is missing in panel: {}", panel.Config.PanelName));
+    LogHelper::LogError(
+        fmt::format("PanelsManager :: PanelGameObject is missing in panel: {}", panel.Config.PanelName));
     return false;
 }
 
@@ -59,9 +60,10 @@ void PanelsManager::OnCreate() {
 }
 
 void PanelsManager::OnEnable() {
-    WhileEnabled(PanelsEvents::OnShowPanel,
-                 [this](const std::string& name, PanelBehavior behavior, const PanelAction& pre,
-                        const PanelAction& post, int pmId) { ShowOrInstantiate(name, behavior, pre, post, pmId); });
+    WhileEnabled(
+        PanelsEvents::OnShowPanel,
+        [this](const std::string& name, PanelBehavior behavior, const PanelAction& pre,
+               const PanelAction& post, int pmId) { ShowOrInstantiate(name, behavior, pre, post, pmId); });
     WhileEnabled(PanelsEvents::OnShowNewPanel, &PanelsManager::ShowNewPanel);
     WhileEnabled(PanelsEvents::OnBack, &PanelsManager::Back);
     WhileEnabled(PanelsEvents::OnShowOverlay, &PanelsManager::ShowOverlay);
@@ -95,7 +97,8 @@ bool PanelsManager::IsSamePanel(const std::string& panelName) const {
 }
 
 PanelModel* PanelsManager::FindCached(const std::string& panelName) {
-    const auto found = std::ranges::find(panels_, panelName, [](const auto& panel) { return panel.Config.PanelName; });
+    const auto found =
+        std::ranges::find(panels_, panelName, [](const auto& panel) { return panel.Config.PanelName; });
     return found == panels_.end() ? nullptr : &*found;
 }
 
@@ -137,9 +140,10 @@ Routine PanelsManager::ShowOrInstantiate(std::string panelName, int pmId, PanelB
     if (FindConfig(panelName) != nullptr) co_await MakeWayFor(panel, previousPanelBehavior, pmId);
     if (panel == nullptr) {
         if (queued) isQueueAsyncLoading_ = false;
-        LogHelper::LogError(fmt::format(
-            "PanelsManager :: The panel you want to instanciate ({}) couldn't be instantiated or doesn't exist",
-            panelName));
+        LogHelper::LogError(
+            fmt::format("PanelsManager :: The panel you want to instanciate ({}) couldn't be instantiated or "
+                        "doesn't exist",
+                        panelName));
         co_return;
     }
 
@@ -185,7 +189,8 @@ void PanelsManager::SeeSizeConstraints(GameObject& instance, const PanelModel& p
 
 Routine PanelsManager::MakeWayFor(const PanelModel* nextPanel, PanelBehavior behavior, int pmId) {
     PanelModel* top = Top();
-    if (top == nullptr || behavior == PanelBehavior::KeepActive || behavior == PanelBehavior::Queue) co_return;
+    if (top == nullptr || behavior == PanelBehavior::KeepActive || behavior == PanelBehavior::Queue)
+        co_return;
 
     if (behavior == PanelBehavior::RemoveFromStack) panelStack_.pop_back();
     if (behavior == PanelBehavior::ClearStack) {
@@ -228,7 +233,8 @@ Routine PanelsManager::Hide(PanelModel* panel, int pmId, const PanelModel* nextP
     panelHiding_ = view;
     PanelsEvents::PanelStartHiding(*panel, pmId);
     const float duration = view->StartHiding();
-    if (panel->Config.UseOverlay && (nextPanel == nullptr || !nextPanel->Config.UseOverlay)) OverlayOut(*view);
+    if (panel->Config.UseOverlay && (nextPanel == nullptr || !nextPanel->Config.UseOverlay))
+        OverlayOut(*view);
     Report(*panel, "Hide");
 
     co_await WaitForAnimation(panel, duration);

@@ -11,7 +11,8 @@ namespace TalwickSdk {
 namespace {
 
 std::string Variant(const std::string& key, bool changeInEvent) {
-    if (!changeInEvent || GameModeManager::CurrentGameMode() != GameModeConstants::LIMITED_TIME_EVENT) return key;
+    if (!changeInEvent || GameModeManager::CurrentGameMode() != GameModeConstants::LIMITED_TIME_EVENT)
+        return key;
     const auto events = LimitedTimeEventsManager::Instance();
     const LimitedTimeEventModel* event = events ? events->ActiveEvent() : nullptr;
     return event != nullptr ? fmt::format("{}_{}", event->Name, key) : key;
@@ -51,7 +52,8 @@ void SpriteManager::ParseSpriteModels(const std::string& text) {
     }
 }
 
-void SpriteManager::GetMappedSprite(const std::string& spriteKey, const Callback& callback, bool changeInEvent) {
+void SpriteManager::GetMappedSprite(const std::string& spriteKey, const Callback& callback,
+                                    bool changeInEvent) {
     const std::string key = Variant(spriteKey, changeInEvent);
     const auto found = spriteModels_.find(key);
     if (found == spriteModels_.end()) {
@@ -72,7 +74,8 @@ void SpriteManager::GetSprite(const std::string& spriteKey, const Callback& call
 void SpriteManager::GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey, const std::string& spriteKey,
                                              const Callback& callback, bool changeInEvent) {
     const std::string name = Variant(spriteKey, changeInEvent);
-    if (const auto atlas = Assets::TryGet<SpriteAtlas>(spriteAtlasKey)) return callback(atlas->GetSprite(name));
+    if (const auto atlas = Assets::TryGet<SpriteAtlas>(spriteAtlasKey))
+        return callback(atlas->GetSprite(name));
     DeliverDefault(fmt::format("SpriteManager :: Missing sprite {}[{}]", spriteAtlasKey, name), callback);
 }
 

@@ -1,0 +1,149 @@
+#include "engine/core/clock.h"
+#include "engine/ui/text.h"
+#include "sdk/foundation/helpers/error_report_manager.h"
+#include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/panels/panels_manager.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/touch.h"
+
+using namespace TalwickSdk;
+using enum PanelBehavior;
+
+namespace {
+
+class PanelsTest : public EngineTest {
+protected:
+    PanelsTest() {
+        Make<ErrorReportManager>();
+        const GameObject& canvas = Build(R"({"Template": "canvas", "Children": [
+            {"Name": "Originals", "Children": [
+                {"Name": "A", "Template": "panel"}, {"Name": "B", "Template": "panel"}, {"Name": "C", "Template": "panel"}]},
+            {"Name": "Pool", "Components": {"ObjectPool": {"ObjectPoolAssets": [
+                {"TemplateReference": "A"}, {"TemplateReference": "B"}, {"TemplateReference": "C"}]}}},
+            {"Name": "Behind", "Template": "button", "Rect": {"Anchor": "Bottom"},
+             "Components": {"Button": {"OnClick": {"Call": "Label.SetText", "With": "tapped"}}}},
+            {"Name": "Panels", "Components": {"PanelsManager": {"UIPool": "Pool", "UseOverlay": true,
+                "OverlayWithAnimation": true, "Panels": [
+                {"PanelName": "A"}, {"PanelName": "B"}, {"PanelName": "C", "AcceptHardwareBack": false},
+                {"PanelName": "NotPooled"}]}}}]})");
+        Manager = canvas.GetInChildren<PanelsManager>();
+        // Panels run on the real clock.
+        Time::SetScale(0);
+        Frames(3);
+    }
+
+    void Open(const std::string& name, PanelBehavior behavior = KeepInStack) {
+        PanelsEvents::ShowPanel(name, behavior);
+        Wait(1);
+    }
+
+    void PressBack() {
+        Input::QueueKey(Key::Back, true);
+        Input::QueueKey(Key::Back, false);
+        Wait(1);
+    }
+
+    void TapClose() {
+        Tap(Game(), *Manager->GetActivePanel()->PanelGO->Owner().Find("Close"));
+        Wait(1);
+    }
+
+    /// From back to front, with "|" for the overlay.
+    std::string Visible() const {
+        std::string names;
+        for (const GameObject* child : Manager->Owner().Children()) {
+            if (child->ActiveSelf()) names += child->Name == "OVERLAY" ? "|" : child->Name;
+        }
+        return names;
+    }
+
+    PanelsManager* Manager;
+};
+
+struct Case {
+    PanelBehavior Behavior;
+    /// With A and then B open: what shows once C is asked for, and after each tap on a close button.
+    std::vector<std::string> Screens;
+};
+
+class PanelBehaviorTest : public PanelsTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(PanelBehaviorTest, ShapesTheWayBack) {
+    Open("A");
+    Open("B", KeepActive);
+    Open("C", GetParam().Behavior);
+    int emptied = 0;
+    PanelsEvents::OnPanelStackIsEmpty.Subscribe(this, [&] { ++emptied; });
+    for (const std::string& screen : GetParam().Screens) {
+        ASSERT_EQ(Visible(), screen);
+        TapClose();
+    }
+    EXPECT_EQ(Visible(), "");
+    EXPECT_EQ(emptied, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelBehaviorTest,
+                         testing::Values(Case{KeepInStack, {"A|C", "A|B", "|A"}},
+                                         Case{KeepActive, {"AB|C", "A|B", "|A"}},
+                                         Case{RemoveFromStack, {"A|C", "|A"}}, Case{ClearStack, {"|C"}},
+                                         Case{Queue, {"A|B", "|A", "|C"}}),
+                         [](const auto& info) { return std::string(EnumName(info.param.Behavior)); });
+
+TEST_F(PanelsTest, CallbacksSurroundTheShowAndARepeatedRequestDoesNothing) {
+    std::string calls;
+    const auto note = [&](const PanelGameObject* panel) {
+        calls += panel->Owner().ActiveSelf() ? "on " : "off ";
+    };
+    for (int request = 0; request < 2; ++request) {
+        PanelsEvents::ShowPanel("A", KeepInStack, note, note);
+        Wait(1);
+    }
+    PanelsEvents::ShowPanel("B", KeepInStack, note, note, /*pmId=*/3);
+    Wait(1);
+    EXPECT_EQ(calls, "off on ");
+}
+
+TEST_F(PanelsTest, APanelAskedForDuringItsOwnHideEndsUpShown) {
+    Open("A");
+    PanelsEvents::Back();
+    Frames(2);
+    Open("A");
+    EXPECT_EQ(Visible(), "|A");
+    TapClose();
+    EXPECT_EQ(Visible(), "");
+}
+
+TEST_F(PanelsTest, TheBackKeyClosesWhatAcceptsItAndThenAsksToExit) {
+    int exits = 0;
+    PanelsManager::OnAttemptToExit.Subscribe(this, [&] { ++exits; });
+    Open("C");
+    Open("A");
+    PressBack();
+    PressBack();
+    EXPECT_EQ(Visible(), "|C");
+    TapClose();
+    EXPECT_EQ(exits, 0);
+    PressBack();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(PanelsTest, TheOverlayTakesTapsMeantForWhatIsBehind) {
+    const GameObject& behind = *Scenes::Root().Find("Behind");
+    Open("A");
+    Tap(Game(), behind);
+    EXPECT_NE(behind.GetInChildren<Text>()->GetText(), "tapped");
+    TapClose();
+    Tap(Game(), behind);
+    EXPECT_EQ(behind.GetInChildren<Text>()->GetText(), "tapped");
+}
+
+TEST_F(PanelsTest, APanelThatCannotBeMadeDoesNotBlockTheQueue) {
+    Open("NotPooled", Queue);
+    ExpectError("(NotPooled) couldn't be instantiated");
+    Open("A", Queue);
+    Open("Unknown", ClearStack);
+    ExpectError("(Unknown) couldn't be instantiated");
+    EXPECT_EQ(Visible(), "|A");
+}
+
+}  // namespace
