@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/presentation/audio/audio_element.h"
 #include "sdk/presentation/audio/audio_events.h"
 #include "sdk/presentation/audio/audio_manager.h"
@@ -177,7 +177,7 @@ std::vector<AudioElement*> AudioGroup::FindAudios(const std::string& audioName) 
 AudioElement* AudioGroup::FindAudio(const std::string& audioName) const {
     const std::vector<AudioElement*> found = FindAudios(audioName);
     if (found.empty()) {
-        Log::Warning("Audio \"{}\" not found", audioName);
+        LogHelper::LogWarning(fmt::format("Audio \"{}\" not found", audioName));
         return nullptr;
     }
     return found.front()->Voices > 1 ? FindAudioVoiceReadyToPlay(audioName) : found.front();
