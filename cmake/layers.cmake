@@ -16,7 +16,7 @@ function(pralo_layer folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_WRAPS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  pralo_precompile(${name})
 endfunction()
 
 # pralo_content(<target> <source folder> <folder under the build>)
