@@ -16,7 +16,7 @@ namespace TalwickSdk {
 
 class ObjectPool;
 class SequentialModularBehaviorHandler;
-struct TransactionResultModel;
+class TransactionResultModel;
 
 struct RevealEntryModel {
     /// A currency key, resource key or item name.

@@ -45,8 +45,9 @@ protected:
     void OnDisable() override;
 
     virtual Routine Highlight();
-    /// The object stays where it is on the screen. `translatePos` is for a rectangle whose position is a
-    /// point of the world: it is moved to where the camera shows that point.
+    /// The object stays where it is on the screen, be it of the world or of the interface. With
+    /// `translatePos`, a rectangle that is on no canvas is moved to where the camera shows its position,
+    /// and any object gets its old local position back at the end.
     virtual void HighlightItem(GameObject* item, bool translatePos);
 
     /// In the order of lifting.

@@ -29,14 +29,15 @@ public:
     void HandleTutorialSkipped() override;
 
 private:
+    enum class Phase { Presenting, Leaving, Gone };
+
     void Play();
     void HideCharacter();
     void CheckForCompletion();
 
     bool dialogHidden_ = false;
     bool characterHidden_ = false;
-    /// A second tap on the shrinking button must not start the leaving over.
-    bool leaving_ = false;
+    Phase phase_ = Phase::Gone;
 };
 
 }  // namespace TalwickSdk

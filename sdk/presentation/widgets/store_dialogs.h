@@ -16,10 +16,8 @@ public:
 /// Whoever keeps the player's answer to the rate-us panel.
 class IRateStatusKeeper {
 public:
-    static constexpr int Rated = 1;
-    static constexpr int Declined = 2;
-
     virtual ~IRateStatusKeeper() = default;
+    /// One of the RateUsConstants.
     virtual void SetRateStatus(int status) = 0;
 };
 
