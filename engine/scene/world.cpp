@@ -30,12 +30,15 @@ void World::Adopt(GameObject& stage, GameObject* parent) {
 }
 
 void World::Clear(bool keptToo) {
-    std::vector<GameObject*> leaving = root_->Children();
-    std::erase_if(leaving,
-                  [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
+    const auto leaving = [this, keptToo] {
+        std::vector<GameObject*> objects = root_->Children();
+        std::erase_if(objects, [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
+        return objects;
+    };
     // Everything is disabled before anything is destroyed, so a disable hook still finds its managers.
-    for (GameObject* object : leaving) object->SetActive(false);
-    for (GameObject* object : leaving) object->DestroyNow();
+    for (GameObject* object : leaving()) object->SetActive(false);
+    // Listed afresh, since such a hook may have moved an object to the top.
+    for (GameObject* object : leaving()) object->DestroyNow();
 }
 
 void World::RunHook(void (Component::*hook)()) {
