@@ -8,6 +8,7 @@
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/tutorials/tutorial_stage.h"
+#include "sdk/presentation/tutorials/tutorial_trigger.h"
 #include "sdk/presentation/tutorials/tutorials_events.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
