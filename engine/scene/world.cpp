@@ -32,7 +32,8 @@ void World::Adopt(GameObject& stage, GameObject* parent) {
 void World::Clear(bool keptToo) {
     const auto leaving = [this, keptToo] {
         std::vector<GameObject*> objects = root_->Children();
-        std::erase_if(objects, [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
+        std::erase_if(objects,
+                      [keptToo](const GameObject* object) { return object->keptAcrossScenes_ && !keptToo; });
         return objects;
     };
     // Everything is disabled before anything is destroyed, so a disable hook still finds its managers.

@@ -14,12 +14,12 @@
 #include "sdk/presentation/localization/ui_localize.h"
 #include "sdk/presentation/panels/panel_game_object.h"
 #include "sdk/presentation/panels/panels_manager.h"
-#include "sdk/presentation/sprites/sprite_loaders.h"
-#include "sdk/presentation/sprites/sprite_manager.h"
 #include "sdk/presentation/reveal/general_modules.h"
 #include "sdk/presentation/reveal/grid_item_modules.h"
 #include "sdk/presentation/reveal/reveal_panel.h"
 #include "sdk/presentation/reveal/sequential_modules.h"
+#include "sdk/presentation/sprites/sprite_loaders.h"
+#include "sdk/presentation/sprites/sprite_manager.h"
 #include "sdk/presentation/tutorials/tutorial_character_manager.h"
 #include "sdk/presentation/tutorials/tutorial_dialog.h"
 #include "sdk/presentation/tutorials/tutorial_highlight.h"
@@ -46,10 +46,17 @@ void RegisterPresentationTypes() {
     Types::RegisterComponents<PanelAnimatorGameObject, PanelGameObject, PanelsManager>();
     Types::RegisterComponents<RemoteSpritesLoader, SpriteLoader, SpriteManager>();
     Types::RegisterComponents<DynamicSpriteLoader, DynamicSpriteLoaderUI>();
-    Types::RegisterComponents<ProgressBar, CurrencyLabel, TimerLabel, FloatingText, ButtonLabelHighlight, SmartButton, ScrollableArea, ScrollableAreaHandler, ForceUpdateDialog, RateUsDialog>();
-    Types::RegisterComponents<InGameNotificationManager, InGameNotificationDot, InfoBubbleManager, InfoBubbleDialog>();
-    Types::RegisterComponents<TutorialsManager, TutorialTrigger, TutorialStage, TutorialStageWithHighlight, TutorialHighlightItem, TutorialStageWithCharacter, TutorialCharacterManager, SkeletonTutorialCharacter, TutorialDialog>();
-    Types::RegisterComponents<SequentialModularBehaviorHandler, EnableDisableGameObjects, FadeCanvasesGroup, ScaleRectTransformWithTween, RevealPanel, BaseRevealGridItem, CacheGridItemsToReveal, ShowGridItemsOneByOneByScaling, ShowGridItemsSummary>();
+    Types::RegisterComponents<ProgressBar, CurrencyLabel, TimerLabel, FloatingText, ButtonLabelHighlight,
+                              SmartButton, ScrollableArea, ScrollableAreaHandler, ForceUpdateDialog,
+                              RateUsDialog>();
+    Types::RegisterComponents<InGameNotificationManager, InGameNotificationDot, InfoBubbleManager,
+                              InfoBubbleDialog>();
+    Types::RegisterComponents<TutorialsManager, TutorialTrigger, TutorialStage, TutorialStageWithHighlight,
+                              TutorialHighlightItem, TutorialStageWithCharacter, TutorialCharacterManager,
+                              SkeletonTutorialCharacter, TutorialDialog>();
+    Types::RegisterComponents<SequentialModularBehaviorHandler, EnableDisableGameObjects, FadeCanvasesGroup,
+                              ScaleRectTransformWithTween, RevealPanel, BaseRevealGridItem,
+                              CacheGridItemsToReveal, ShowGridItemsOneByOneByScaling, ShowGridItemsSummary>();
 }
 
 }  // namespace TalwickSdk

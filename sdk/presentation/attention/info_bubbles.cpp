@@ -15,7 +15,8 @@ void InfoBubbleDialog::Describe(Fields& fields) {
     fields("OutScaleEase", OutScaleEase);
 }
 
-void InfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset, const std::string& textToShow) {
+void InfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
+                                           const std::string& textToShow) {
     bubbleModel_ = bubbleModel;
     GetTransform().SetLocalPosition(offset);
     if (Label) Label->SetText(textToShow);
@@ -46,7 +47,8 @@ void InfoBubbleManager::Describe(Fields& fields) {
     fields("Pool", Pool);
 }
 
-GameObject* InfoBubbleManager::TriggerInfoBubble(const std::string& prefabName, const std::string& id, GameObject* parent, const std::string& text, Vec2 offset) {
+GameObject* InfoBubbleManager::TriggerInfoBubble(const std::string& prefabName, const std::string& id,
+                                                 GameObject* parent, const std::string& text, Vec2 offset) {
     if (!Pool || FindShowing(id) != nullptr) return nullptr;
     GameObject* instance = Pool->GetObjectForType(prefabName, parent);
     if (instance == nullptr) return nullptr;

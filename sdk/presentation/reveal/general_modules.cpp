@@ -18,7 +18,8 @@ void EnableDisableGameObjects::Describe(Fields& fields) {
 
 void EnableDisableGameObjects::Execution() {
     if (!Settings) {
-        LogHelper::LogWarning("Unable to execute EnableDisableGameObjects ModularBehavior. Null inspector list");
+        LogHelper::LogWarning(
+            "Unable to execute EnableDisableGameObjects ModularBehavior. Null inspector list");
         return EndExecution();
     }
     for (const EnableDisableSetting& setting : *Settings) {
@@ -52,7 +53,10 @@ void FadeCanvasesGroup::Execution() {
         LogHelper::LogError("Unable run FadeCanvasesGroup modular behavior. Null inspector reference");
         return EndExecution();
     }
-    Sequence(this).AppendCallback([this] { StartFades(); }).AppendInterval(static_cast<float>(EndModuleAfterSeconds)).OnComplete(this, &FadeCanvasesGroup::EndExecution);
+    Sequence(this)
+        .AppendCallback([this] { StartFades(); })
+        .AppendInterval(static_cast<float>(EndModuleAfterSeconds))
+        .OnComplete(this, &FadeCanvasesGroup::EndExecution);
 }
 
 void FadeCanvasesGroup::StartFades() {
@@ -77,7 +81,8 @@ void ScaleRectTransformWithTween::Describe(Fields& fields) {
 
 bool ScaleRectTransformWithTween::Initialize() {
     if (!TargetRectTransform) {
-        LogHelper::LogWarning("Unable to initialize 'ScaleRectTransformWithTween'. Null rect transform reference in inspector");
+        LogHelper::LogWarning(
+            "Unable to initialize 'ScaleRectTransformWithTween'. Null rect transform reference in inspector");
         return false;
     }
     if (!originalScale_) originalScale_ = TargetRectTransform->LocalScale();
@@ -90,11 +95,14 @@ void ScaleRectTransformWithTween::Begin() {
 
 void ScaleRectTransformWithTween::Execution() {
     // In a sequence of the module's own, which the runner can end.
-    Sequence(this).Append(Tween::Scale(TargetRectTransform, FinalScale, ScaleTransitionTime)).OnComplete(this, &ScaleRectTransformWithTween::EndExecution);
+    Sequence(this)
+        .Append(Tween::Scale(TargetRectTransform, FinalScale, ScaleTransitionTime))
+        .OnComplete(this, &ScaleRectTransformWithTween::EndExecution);
 }
 
 void ScaleRectTransformWithTween::End() {
-    if (const auto scale = std::exchange(originalScale_, std::nullopt)) TargetRectTransform->SetLocalScale(*scale);
+    if (const auto scale = std::exchange(originalScale_, std::nullopt))
+        TargetRectTransform->SetLocalScale(*scale);
 }
 
 }  // namespace TalwickSdk

@@ -31,12 +31,16 @@ void CacheGridItemsToReveal::Describe(Fields& fields) {
 
 bool CacheGridItemsToReveal::Initialize() {
     if (!DefaultContainer) {
-        LogHelper::LogError("Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the default grid item container");
+        LogHelper::LogError(
+            "Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the default "
+            "grid item container");
         return false;
     }
     DefaultContainer->SetActive(false);
     if (!RevealPanel) {
-        LogHelper::LogError("Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the RevealPanel");
+        LogHelper::LogError(
+            "Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the "
+            "RevealPanel");
         return false;
     }
     gridItemsToUse_.clear();
@@ -53,12 +57,15 @@ BaseRevealGridItem* CacheGridItemsToReveal::ItemFor(const std::string& id) {
     if (const auto cached = ValueOr(allRevealGridItemsCache_, id)) return cached;
     GameObject* instance = RevealPanel->Pool->GetObjectForType(TemplateAssetKey, DefaultContainer);
     if (instance == nullptr) {
-        LogHelper::LogWarning(fmt::format("Unable to cache reveal grid item. Fail trying to instantiate grid item prefab '{}'", TemplateAssetKey));
+        LogHelper::LogWarning(
+            fmt::format("Unable to cache reveal grid item. Fail trying to instantiate grid item prefab '{}'",
+                        TemplateAssetKey));
         return nullptr;
     }
     auto* item = instance->Get<BaseRevealGridItem>();
     if (item == nullptr) {
-        LogHelper::LogWarning("Unable to cache reveal grid item. RevealGridItem component not found in the prefab");
+        LogHelper::LogWarning(
+            "Unable to cache reveal grid item. RevealGridItem component not found in the prefab");
         instance->Destroy();
         return nullptr;
     }
@@ -68,13 +75,15 @@ BaseRevealGridItem* CacheGridItemsToReveal::ItemFor(const std::string& id) {
 
 void CacheGridItemsToReveal::Begin() {
     if (!DefaultContainer) {
-        return LogHelper::LogWarning("Unable to set all grid items into the default container. Null inspector reference");
+        return LogHelper::LogWarning(
+            "Unable to set all grid items into the default container. Null inspector reference");
     }
     for (const auto& [id, item] : allRevealGridItemsCache_) {
         if (item) {
             item->Owner().SetParent(DefaultContainer, false);
         } else {
-            LogHelper::LogWarning("Unable to set all grid item into the default container. Null listed grid item");
+            LogHelper::LogWarning(
+                "Unable to set all grid item into the default container. Null listed grid item");
         }
     }
 }

@@ -14,7 +14,8 @@ namespace TalwickSdk {
 
 namespace {
 
-constexpr const char* NoResultWarning = "Unable to create reveal model. Null transaction result model parameter";
+constexpr const char* NoResultWarning =
+    "Unable to create reveal model. Null transaction result model parameter";
 
 }  // namespace
 
@@ -51,7 +52,9 @@ void RevealPanel::Populate(const TransactionResultModel* completeTransactionResu
     if (PanelContent) {
         PanelContent->SetActive(false);
     } else {
-        LogHelper::LogWarning("Null reference to the panel content in the inspector for the RevealPanel. This can lead to an unwanted behavior");
+        LogHelper::LogWarning(
+            "Null reference to the panel content in the inspector for the RevealPanel. This can lead to an "
+            "unwanted behavior");
     }
     cachedRevealEntries_.clear();
     CacheRevealEntries(completeTransactionResultModel);

@@ -24,7 +24,8 @@ void SequentialModularBehaviorHandler::Describe(Fields& fields) {
 
 void SequentialModularBehaviorHandler::Run() {
     AbandonRun();
-    if (!QueueModules()) return LogHelper::LogWarning("Unable to queue the modules. Fail queueing modules process");
+    if (!QueueModules())
+        return LogHelper::LogWarning("Unable to queue the modules. Fail queueing modules process");
     RunNextModule();
 }
 

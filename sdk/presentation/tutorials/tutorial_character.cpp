@@ -37,7 +37,9 @@ void TutorialCharacter::HideCharacter(std::function<void()> callback, bool indep
 
 void TutorialCharacter::SlideTo(Vec2 position, bool independentTimeScale, std::function<void()> arrived) {
     sliding_.Kill();
-    sliding_ = Tween::AnchoredMove(this, position, ShowAnimationTime).Unscaled(independentTimeScale).OnComplete(this, std::move(arrived));
+    sliding_ = Tween::AnchoredMove(this, position, ShowAnimationTime)
+                   .Unscaled(independentTimeScale)
+                   .OnComplete(this, std::move(arrived));
 }
 
 void SkeletonTutorialCharacter::Describe(Fields& fields) {

@@ -47,38 +47,49 @@ void TutorialCharacterManager::OnCreate() {
     if (!DialogParent) DialogParent = &Owner();
 }
 
-void TutorialCharacterManager::ShowCharacter(const std::string& characterName, const std::string& dialogPanelName, std::function<void()> callback) {
+void TutorialCharacterManager::ShowCharacter(const std::string& characterName,
+                                             const std::string& dialogPanelName,
+                                             std::function<void()> callback) {
     if (!dialogPanelName.empty()) FindOrFetch(dialogs_, dialogPanelName, Pool, DialogParent);
     TutorialCharacter* character = FindOrFetch(characters_, characterName, Pool, CharacterParent);
     if (character == nullptr) return LogHelper::LogWarning("Character pooled is null");
     character->ShowCharacter(std::move(callback), OnRealTime);
 }
 
-void TutorialCharacterManager::HideCharacter(const std::string& characterName, std::function<void()> callback) {
+void TutorialCharacterManager::HideCharacter(const std::string& characterName,
+                                             std::function<void()> callback) {
     TutorialCharacter* character = FindCached(characters_, characterName);
     if (character == nullptr) return LogHelper::LogWarning("Character doesn't exists");
     character->HideCharacter(std::move(callback), OnRealTime);
 }
 
-void TutorialCharacterManager::PlayAnimation(const std::string& characterName, const TutorialCharacterAnimationModel& animationModel, const std::string& dialogPanelName, const std::string& dialogLocalizationKey, float nextDelay) {
+void TutorialCharacterManager::PlayAnimation(const std::string& characterName,
+                                             const TutorialCharacterAnimationModel& animationModel,
+                                             const std::string& dialogPanelName,
+                                             const std::string& dialogLocalizationKey, float nextDelay) {
     if (TutorialCharacter* character = FindCached(characters_, characterName)) {
         character->PlayAnimation(animationModel);
     } else {
         LogHelper::LogWarning(fmt::format("Character {} doesn't exists", characterName));
     }
-    if (!dialogPanelName.empty() && !dialogLocalizationKey.empty()) ShowDialog(dialogPanelName, dialogLocalizationKey, nextDelay);
+    if (!dialogPanelName.empty() && !dialogLocalizationKey.empty())
+        ShowDialog(dialogPanelName, dialogLocalizationKey, nextDelay);
 }
 
-void TutorialCharacterManager::ShowDialog(const std::string& dialogPanelName, const std::string& dialogLocalizationKey, float nextDelay) {
+void TutorialCharacterManager::ShowDialog(const std::string& dialogPanelName,
+                                          const std::string& dialogLocalizationKey, float nextDelay) {
     TutorialDialog* dialog = FindOrFetch(dialogs_, dialogPanelName, Pool, DialogParent);
-    if (dialog == nullptr) return LogHelper::LogWarning(fmt::format("Dialog {} doesn't exists", dialogPanelName));
+    if (dialog == nullptr)
+        return LogHelper::LogWarning(fmt::format("Dialog {} doesn't exists", dialogPanelName));
     dialog->ShowDialog(dialogLocalizationKey, nextDelay);
     TutorialsEvents::DialogShown(dialog);
 }
 
-void TutorialCharacterManager::HideDialog(const std::string& dialogPanelName, std::function<void()> callback) {
+void TutorialCharacterManager::HideDialog(const std::string& dialogPanelName,
+                                          std::function<void()> callback) {
     TutorialDialog* dialog = FindCached(dialogs_, dialogPanelName);
-    if (dialog == nullptr) return LogHelper::LogWarning(fmt::format("Dialog {} doesn't exists", dialogPanelName));
+    if (dialog == nullptr)
+        return LogHelper::LogWarning(fmt::format("Dialog {} doesn't exists", dialogPanelName));
     dialog->HideDialog(std::move(callback));
 }
 

@@ -47,7 +47,10 @@ void TutorialDialog::ScaleTo(float scale, std::function<void()> done) {
     // The button of the line before may still be waiting to show.
     StopRoutines();
     scaling_.Kill();
-    scaling_ = Tween::Scale(this, scale, AnimationTime).Eased(AnimationEase).Unscaled().OnComplete(this, std::move(done));
+    scaling_ = Tween::Scale(this, scale, AnimationTime)
+                   .Eased(AnimationEase)
+                   .Unscaled()
+                   .OnComplete(this, std::move(done));
 }
 
 Routine TutorialDialog::ShowNext(float delay) {
@@ -55,7 +58,11 @@ Routine TutorialDialog::ShowNext(float delay) {
     const TutorialHandler* running = manager ? manager->GetTutorial(manager->TutorialRunning()) : nullptr;
     if (running == nullptr || !NextButton) co_return;
 
-    NextButton->TriggerModels = {{.TutorialId = running->TutorialId, .StageName = running->CurrentStage, .TriggerType = TutorialTriggerType::OnClick, .Action = TutorialAction::CompleteStage, .ListenForRetriggers = false}};
+    NextButton->TriggerModels = {{.TutorialId = running->TutorialId,
+                                  .StageName = running->CurrentStage,
+                                  .TriggerType = TutorialTriggerType::OnClick,
+                                  .Action = TutorialAction::CompleteStage,
+                                  .ListenForRetriggers = false}};
     co_await RealSeconds(delay);
     NextButton->Owner().SetActive(true);
 }

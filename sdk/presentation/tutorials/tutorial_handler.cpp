@@ -16,7 +16,8 @@ namespace TalwickSdk {
 
 namespace {
 
-void TrackStage(const std::string& tutorialId, const std::string& stageName, int index, const std::string& result) {
+void TrackStage(const std::string& tutorialId, const std::string& stageName, int index,
+                const std::string& result) {
     if (const auto analytics = AnalyticsManager::Instance()) {
         analytics->TrackTutorialEvent(tutorialId, stageName, index, result);
     }
@@ -42,7 +43,8 @@ bool TutorialHandler::CheckGameMode() const {
 }
 
 bool TutorialHandler::MeetsDependencies() const {
-    return std::ranges::all_of(Dependencies, [](const std::string& id) { return TutorialsManager::Instance()->IsCompleted(id); });
+    return std::ranges::all_of(
+        Dependencies, [](const std::string& id) { return TutorialsManager::Instance()->IsCompleted(id); });
 }
 
 bool TutorialHandler::HasAnyMilestone() const {
@@ -59,7 +61,8 @@ bool TutorialHandler::IsCompleted() const {
 
 bool TutorialHandler::CanStartStage(const std::string& stageName) const {
     if (!CheckGameMode() || currentStageNumber_ >= StageCount()) return false;
-    const bool isNext = CurrentStage.empty() ? stageName == Stages.front().Name : stageName == CurrentStage && !currentStageStarted_;
+    const bool isNext = CurrentStage.empty() ? stageName == Stages.front().Name
+                                             : stageName == CurrentStage && !currentStageStarted_;
     return isNext && MeetsDependencies();
 }
 
@@ -99,7 +102,8 @@ void TutorialHandler::ShowStage(const std::string& stageName, TutorialTrigger* t
     config.UseOverlay = stage.UseOverlay;
     config.AcceptHardwareBack = false;
     LogHelper::LogSdk(fmt::format("Show stage {} ({})", stageName, TutorialId), LogHelper::TUTORIAL_TAG);
-    PanelsEvents::ShowNewPanel(config, PanelBehavior::RemoveFromStack, setUp, shown, PanelsManagerIdOf(stage));
+    PanelsEvents::ShowNewPanel(config, PanelBehavior::RemoveFromStack, setUp, shown,
+                               PanelsManagerIdOf(stage));
 }
 
 void TutorialHandler::StageCompleted(const std::string& stageName) {
@@ -125,7 +129,8 @@ void TutorialHandler::ReachMilestone(int index) {
     const auto analytics = AnalyticsManager::Instance();
     if (analytics) analytics->TrackMilestoneEvent(index);
     manager->SaveTutorialProgress(TutorialId, IsCompleted() ? StageCount() : currentStageNumber_);
-    if (analytics && IsCompleted() && manager->IsLastTutorial(TutorialId)) analytics->TrackTutorialEndedEvent();
+    if (analytics && IsCompleted() && manager->IsLastTutorial(TutorialId))
+        analytics->TrackTutorialEndedEvent();
 }
 
 void TutorialHandler::MoveOnFrom(const TutorialStageModel& completed) {

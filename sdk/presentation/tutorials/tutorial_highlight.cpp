@@ -58,7 +58,13 @@ Routine TutorialStageWithHighlight::Highlight() {
 void TutorialStageWithHighlight::HighlightItem(GameObject* item, bool translatePos) {
     if (item == nullptr || !Parent) return;
     Transform& transform = item->GetTransform();
-    highlightedObjects_.push_back({.Item = item, .Parent = item->Parent(), .HadParent = item->Parent() != nullptr, .SiblingIndex = item->SiblingIndex(), .TranslatePosition = translatePos, .LocalPosition = transform.LocalPosition(), .Scale = transform.LocalScale()});
+    highlightedObjects_.push_back({.Item = item,
+                                   .Parent = item->Parent(),
+                                   .HadParent = item->Parent() != nullptr,
+                                   .SiblingIndex = item->SiblingIndex(),
+                                   .TranslatePosition = translatePos,
+                                   .LocalPosition = transform.LocalPosition(),
+                                   .Scale = transform.LocalScale()});
 
     // A world object goes on being drawn through the camera, and one on a canvas is in screen pixels already.
     const bool translate = translatePos && item->GetRect() != nullptr && Canvas::Of(*item) == nullptr;
@@ -95,8 +101,10 @@ void TutorialHighlightItem::OnEnable() {
     WhileEnabled(TutorialsEvents::OnHighlightTutorialShown, &TutorialHighlightItem::HighlightTutorialShown);
 }
 
-void TutorialHighlightItem::HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName) {
-    if (tutorialId == TutorialId && stageName == StageName) TutorialsEvents::HighlightItem(&Owner(), TranslatePosition);
+void TutorialHighlightItem::HighlightTutorialShown(const std::string& tutorialId,
+                                                   const std::string& stageName) {
+    if (tutorialId == TutorialId && stageName == StageName)
+        TutorialsEvents::HighlightItem(&Owner(), TranslatePosition);
 }
 
 }  // namespace TalwickSdk

@@ -23,13 +23,15 @@ void TutorialStageWithCharacter::Setup(const TutorialStageModel& model, Tutorial
     characterHidden_ = false;
     phase_ = Phase::Presenting;
     if (!ShowCharacterAtBeginning) return Play();
-    TutorialCharacterManager::Instance()->ShowCharacter(CharacterName, DialogPrefabName, Guarded([this] { Play(); }));
+    TutorialCharacterManager::Instance()->ShowCharacter(CharacterName, DialogPrefabName,
+                                                        Guarded([this] { Play(); }));
 }
 
 void TutorialStageWithCharacter::Play() {
     // The stage may have been completed while the character was on its way in.
     if (phase_ != Phase::Presenting) return;
-    TutorialCharacterManager::Instance()->PlayAnimation(CharacterName, AnimationModel, DialogPrefabName, LocalizationKey, NextButtonDelay);
+    TutorialCharacterManager::Instance()->PlayAnimation(CharacterName, AnimationModel, DialogPrefabName,
+                                                        LocalizationKey, NextButtonDelay);
 }
 
 void TutorialStageWithCharacter::HandleStageCompletion() {

@@ -13,7 +13,8 @@ void TutorialTrigger::Describe(Fields& fields) {
 }
 
 void TutorialTrigger::OnEnable() {
-    WhileEnabled(DependencyManager::OnEverythingLoaded, [this] { FireRules(TutorialTriggerType::OnEverythingLoaded); });
+    WhileEnabled(DependencyManager::OnEverythingLoaded,
+                 [this] { FireRules(TutorialTriggerType::OnEverythingLoaded); });
     WhileEnabled(TutorialsEvents::OnStageStarted, &TutorialTrigger::SomeStageStarted);
     ListenToOwnPanel();
     // Here and below a copy is walked, since an action may replace the rules.
@@ -38,7 +39,8 @@ void TutorialTrigger::ListenToOwnPanel() {
 void TutorialTrigger::SubscribeToRetriggers() {
     // An action may have disabled the trigger.
     if (!IsActiveAndEnabled() || std::exchange(suscribed_, true)) return;
-    WhileEnabled(TutorialsEvents::OnStageIsReadyToStart, [this](const std::string& id, const std::string& stageName) { Retrigger(id, stageName); });
+    WhileEnabled(TutorialsEvents::OnStageIsReadyToStart,
+                 [this](const std::string& id, const std::string& stageName) { Retrigger(id, stageName); });
     WhileEnabled(TutorialsEvents::OnTutorialCompleted, [this](const std::string& id) { Retrigger(id); });
 }
 
@@ -93,7 +95,8 @@ void TutorialTrigger::Retrigger(const std::string& /*tutorialId*/) {
 }
 
 bool TutorialTrigger::CanBeTriggerAfter(TutorialTriggerType type) {
-    return type != TutorialTriggerType::OnDisable && type != TutorialTriggerType::OnDestroy && type != TutorialTriggerType::OnPanelHidden;
+    return type != TutorialTriggerType::OnDisable && type != TutorialTriggerType::OnDestroy &&
+           type != TutorialTriggerType::OnPanelHidden;
 }
 
 void TutorialTrigger::TryTriggerAction(const TutorialTriggerModel& model) {
@@ -116,7 +119,8 @@ Routine TutorialTrigger::TriggerAfterFrames(TutorialTriggerModel model) {
 void TutorialTrigger::TriggerAction(const TutorialTriggerModel& model) {
     switch (model.Action) {
         case TutorialAction::StartStage:
-            if (const auto manager = TutorialsManager::Instance()) manager->StartStage(model.TutorialId, model.StageName, this);
+            if (const auto manager = TutorialsManager::Instance())
+                manager->StartStage(model.TutorialId, model.StageName, this);
             break;
         case TutorialAction::CompleteStage:
             TutorialsEvents::CompleteStage(model.TutorialId, model.StageName);

@@ -27,14 +27,16 @@ void TutorialsManager::Describe(Fields& fields) {
 
 void TutorialsManager::StartLoading() {
     using Progresses = std::vector<TutorialProgressModel>;
-    const std::string saved = PlayerManager::Instance()->GetFromPlayerData(ProgressKey, GameModeConstants::MAIN_GAME);
+    const std::string saved =
+        PlayerManager::Instance()->GetFromPlayerData(ProgressKey, GameModeConstants::MAIN_GAME);
     TutorialProgresses = JsonHelper::DesarializeObject<Progresses>(saved).value_or(Progresses());
     for (const TutorialHandler& tutorial : Tutorials) ProgressOf(tutorial.TutorialId);
     LoadTutorialProgress();
     FinishedLoading(true);
 }
 
-void TutorialsManager::StartStage(const std::string& tutorialId, const std::string& stageName, TutorialTrigger* triggeredBy) {
+void TutorialsManager::StartStage(const std::string& tutorialId, const std::string& stageName,
+                                  TutorialTrigger* triggeredBy) {
     TutorialHandler* tutorial = GetTutorial(tutorialId);
     if (tutorial == nullptr || !tutorial->CanStartStage(stageName)) return;
     // Recorded first: the stage may run to its end, and others start, before the handler returns.
@@ -102,7 +104,9 @@ void TutorialsManager::UpdateTutorialProgress(const std::string& tutorialId, int
 void TutorialsManager::SaveTutorialProgress() {
     const auto player = PlayerManager::Instance();
     player->SetOldPlayerFlag();
-    player->SetPlayerData(ProgressKey, DataUpdateModel(JsonHelper::SerializeObject(TutorialProgresses), false), GameModeConstants::MAIN_GAME);
+    player->SetPlayerData(ProgressKey,
+                          DataUpdateModel(JsonHelper::SerializeObject(TutorialProgresses), false),
+                          GameModeConstants::MAIN_GAME);
 }
 
 void TutorialsManager::SaveTutorialProgress(const std::string& tutorialId, int stage) {
@@ -112,7 +116,8 @@ void TutorialsManager::SaveTutorialProgress(const std::string& tutorialId, int s
 
 void TutorialsManager::LoadTutorialProgress() {
     for (const TutorialProgressModel& progress : TutorialProgresses) {
-        if (TutorialHandler* tutorial = GetTutorial(progress.TutorialId)) tutorial->LoadTutorialProgress(progress);
+        if (TutorialHandler* tutorial = GetTutorial(progress.TutorialId))
+            tutorial->LoadTutorialProgress(progress);
     }
 }
 

@@ -20,13 +20,15 @@ void CurrencyLabel::OnEnable() {
 void CurrencyLabel::InitializeLabel() {
     UpdateLabel(CurrencyKey);
     if (balanceChanges_.IsActive()) return;
-    balanceChanges_ = WhileAlive(PlayerEvents::OnCurrencyBalanceChanged, [this](const std::string& key, int /*amount*/) { UpdateLabel(key); });
+    balanceChanges_ = WhileAlive(PlayerEvents::OnCurrencyBalanceChanged,
+                                 [this](const std::string& key, int /*amount*/) { UpdateLabel(key); });
 }
 
 void CurrencyLabel::UpdateLabel(const std::string& currencyKey) {
     Text* label = Owner().Get<Text>();
     if (currencyKey != CurrencyKey || label == nullptr) return;
-    const int balance = PlayerManager::Instance()->GetCurrencyBalance(CurrencyKey, GameModeManager::CurrentGameMode());
+    const int balance =
+        PlayerManager::Instance()->GetCurrencyBalance(CurrencyKey, GameModeManager::CurrentGameMode());
     label->SetText(FormatHelper::Instance()->FormatNumber(balance, NumberFormatterName));
 }
 

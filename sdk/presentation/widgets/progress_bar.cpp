@@ -15,7 +15,8 @@ void ProgressBar::Describe(Fields& fields) {
     fields("AnimationSpeed", AnimationSpeed);
 }
 
-void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale, float delay) {
+void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale,
+                               float delay) {
     if (!BarFill) return;
     const double ratio = current / total;
     const float value = std::isnan(ratio) ? 0 : static_cast<float>(std::clamp(ratio, 0.0, 1.0));

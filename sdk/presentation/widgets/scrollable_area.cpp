@@ -83,11 +83,13 @@ void ScrollableAreaHandler::ScrollToArea(int areaIndex) {
 
     const auto start = DistanceTo(currentAreaIndex_);
     if (!start) {
-        return LogHelper::LogWarning("Unable to run scroll behaviour. Fail trying to get starting position value");
+        return LogHelper::LogWarning(
+            "Unable to run scroll behaviour. Fail trying to get starting position value");
     }
     const auto end = DistanceTo(areaIndex);
     if (!end) {
-        return LogHelper::LogWarning("Unable to run scroll behaviour. Fail trying to get ending position value");
+        return LogHelper::LogWarning(
+            "Unable to run scroll behaviour. Fail trying to get ending position value");
     }
     // A task, so that hiding the pager halfway does not leave it scrolling for good.
     StartTask(Scroll(areaIndex, *start, *end));

@@ -33,7 +33,8 @@ void SmartButton::OnClick() {
             if (analytics) analytics->TrackCustomEvent(Value);
             break;
         case Usage::SendAnalyticsUiEvent:
-            if (analytics) analytics->TrackUIInteractionEvent(UserAction, UiLocation, UiElement, UiElementType);
+            if (analytics)
+                analytics->TrackUIInteractionEvent(UserAction, UiLocation, UiElement, UiElementType);
             break;
     }
 }

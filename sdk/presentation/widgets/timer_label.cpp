@@ -15,7 +15,8 @@ void TimerLabel::Describe(Fields& fields) {
     fields("Suffix", Suffix);
 }
 
-void TimerLabel::StartTimer(std::int64_t duration, std::function<void()> endTimerDelegate, int totalDuration, std::function<void()> updateTimerDelegate) {
+void TimerLabel::StartTimer(std::int64_t duration, std::function<void()> endTimerDelegate, int totalDuration,
+                            std::function<void()> updateTimerDelegate) {
     duration_ = duration;
     totalDuration_ = totalDuration;
     endTimerDelegate_ = std::move(endTimerDelegate);
@@ -61,7 +62,8 @@ void TimerLabel::Tick() {
 
     TimeLeftUpdated();
     if (TimeLabel) {
-        TimeLabel->SetText(Prefix + FormatHelper::Instance()->FormatTimer(timeLeft_, TimeFormatterName) + Suffix);
+        TimeLabel->SetText(Prefix + FormatHelper::Instance()->FormatTimer(timeLeft_, TimeFormatterName) +
+                           Suffix);
     }
     const std::int64_t total = totalDuration_ != 0 ? totalDuration_ : duration_;
     PercentageLeft = total != 0 ? static_cast<float>(timeLeft_) / static_cast<float>(total) : 0;
