@@ -1,0 +1,102 @@
+// The row of one station: its level, output and price, or the price of building it. It follows its machine
+// on the screen, and holds the overlays of the machine's slots. It is pooled, and idle until populated.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/factory/belt/conveyor_belt.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace TalwickSdk {
+class ICost;
+class ProgressBar;
+class ResourceCost;
+}  // namespace TalwickSdk
+class PraloGeneratorSlotGridItem;
+class StationOpenButton;
+
+class PraloGeneratorGridItem : public Component {
+public:
+    /// Refreshes the row of that station, or all for an empty name.
+    static inline Event<std::string> OnRefreshGeneratorGridItem;
+    static inline Event<std::string> OnGridItemPopulated;
+
+    // Each panel follows a point beside the station, and its sub-panel is shifted away from the belt.
+    Ref<RectTransform> MainPanel;
+    Ref<RectTransform> MainSubPanel;
+    Ref<RectTransform> ProductionPanel;
+    Ref<RectTransform> ProductionSubPanel;
+    Ref<RectTransform> UnlockPanel;
+    Ref<RectTransform> UnlockSubPanel;
+    Ref<StationOpenButton> StationButton;
+
+    Ref<Text> NameLabel;
+    Ref<Text> UnlockNameLabel;
+    Ref<Text> CostAmountLabel;
+    Ref<Text> UnlockCostAmountLabel;
+    Ref<Text> ProductionIntervalLabel;
+    Ref<Text> ProductionLabel;
+    Ref<Text> MaxAmountLabel;
+    Ref<Button> BuyButton;
+    Ref<Button> UnlockButton;
+    std::string CostFormatterName = "default";
+    std::string ProductionTimerFormatterName = "default";
+    Ref<ProgressBar> RankUpProgressBar;
+    /// Where a purchase would take the rank. May be empty.
+    Ref<ProgressBar> RankUpProjectionProgressBar;
+
+    /// 0 is the base station.
+    int GeneratorIndex = 0;
+
+    void Describe(Fields& fields) override;
+
+    void PopulateGeneratorGridItem(std::shared_ptr<GeneratorItemModel> model, int generatorIndex);
+    /// Empty before the row is populated; the second then warns.
+    std::string GeneratorName() const;
+    std::string GetGeneratorName() const;
+    const std::vector<Ref<PraloGeneratorSlotGridItem>>& SlotGridItems() const { return slotGridItems_; }
+    void ReturnSlotGridItems();
+
+    /// For the buy and unlock buttons.
+    void DoPurchaseGenerator();
+    virtual bool PurchaseGenerator();
+    virtual void UpdateBuyButton();
+    virtual void PurchaseQuantityChanged(int quantity);
+    virtual void RefreshBuyButton();
+    virtual void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    int Owned() const;
+    int GetAmountToPurchase() const;
+    bool CanPayUnlock() const;
+    void FetchCosts();
+    void TakeSlotGridItems();
+    void PopulateSlot(int slot);
+    void RefreshProduction() const;
+    void RefreshRankBar() const;
+    void RefreshGenerationProjection() const;
+    void RefreshPurchase();
+
+    void ResourceBalanceChanged(const std::string& resource, double change);
+    void SlotUnlocked(const std::string& generator, int slot);
+    void FirstPurchase(const std::string& generator);
+    void PopulateAgain(const std::string& generator);
+
+    std::shared_ptr<GeneratorItemModel> generatorModel_;
+    /// Null at the highest level, and for a station that costs nothing to build.
+    std::shared_ptr<ResourceCost> upgradeCost_;
+    std::shared_ptr<ICost> unlockCost_;
+    ConveyorBelt::ConveyorBeltMachineData* conveyorBeltMachineData_ = nullptr;
+    std::vector<Ref<PraloGeneratorSlotGridItem>> slotGridItems_;
+    int purchaseQuantitySet_ = 1;
+    bool initialized_ = false;
+};
