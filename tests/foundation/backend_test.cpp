@@ -7,7 +7,7 @@
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/title/title_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
-#include "tests/foundation/fake_cloud.h"
+#include "tests/support/fake_cloud.h"
 #include "tests/support/sdk_test.h"
 
 using namespace TalwickSdk;
