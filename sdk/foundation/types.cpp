@@ -31,8 +31,8 @@ void RegisterFoundationTypes() {
     Types::RegisterComponents<FormatHelper, ObjectPool>();
     Types::RegisterComponents<LoadingScreenManager, CompanyLogoManager>();
     Types::RegisterRecords<IdleLevelPrereq, CounterPrereq, CurrencyPrereq, FlagPrereq, GameModePrereq,
-                           LastSceneLoadedPrereq, StartTimerPrereq, TimerPrereq, TimePrereq, SubscriptionPrereq,
-                           TutorialFinishedPrereq>("TalwickSdk.", "TalwickSdk");
+                           LastSceneLoadedPrereq, StartTimerPrereq, TimerPrereq, TimePrereq,
+                           SubscriptionPrereq, TutorialFinishedPrereq>("TalwickSdk.", "TalwickSdk");
 }
 
 }  // namespace TalwickSdk

@@ -38,7 +38,9 @@ protected:
     }
 
     static bool Started() { return DependencyManager::Instance()->ThingsToLoad.empty(); }
-    static std::string Title(const std::string& key) { return TitleManager::Instance()->GetFromTitleData(key); }
+    static std::string Title(const std::string& key) {
+        return TitleManager::Instance()->GetFromTitleData(key);
+    }
 
     std::shared_ptr<FakeCloud> Cloud = std::make_shared<FakeCloud>();
     std::vector<std::string> Heard;
@@ -138,7 +140,8 @@ TEST_F(BackendTest, WithoutOfflineLoadingStartUpWaitsForALateDownload) {
 }
 
 TEST_F(BackendTest, AVersionBelowTheMinimumAsksForAnUpdate) {
-    PanelsEvents::OnShowPanel.Subscribe(this, [this](const std::string& panel, auto&&...) { Heard.push_back(panel); });
+    PanelsEvents::OnShowPanel.Subscribe(
+        this, [this](const std::string& panel, auto&&...) { Heard.push_back(panel); });
     Cloud->Config = {{"min_android_version", Platform::Device::Version() + ".0"}};
     StartOnline();
     EXPECT_THAT(Heard, ElementsAre("ForceUpdate"));
@@ -167,7 +170,8 @@ std::string Der(char tag, const std::string& content) {
 std::string CertificateFor(const std::string& key) {
     const std::string empty = Der('\x30', "");
     const std::string keyInfo = Der('\x30', empty + Der('\x03', '\0' + key));
-    return Der('\x30', Der('\x30', Der('\xA0', "v") + Der('\x02', "1") + empty + empty + empty + empty + keyInfo));
+    return Der('\x30',
+               Der('\x30', Der('\xA0', "v") + Der('\x02', "1") + empty + empty + empty + empty + keyInfo));
 }
 
 TEST_F(BackendTest, AWebRequestNeedsThePinnedKeyAndThe201InItsBody) {

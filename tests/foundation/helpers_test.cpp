@@ -67,7 +67,8 @@ TEST(DateTest, ParsesAndFormats) {
     for (const auto& [text, moment] : cases) {
         EXPECT_EQ(TimeHelper::FormatDate(TimeHelper::ParseDate(text).value(), "yyyy-MM-dd HH:mm:ss"), moment);
     }
-    for (const char* text : {"", "soon", "2027-02-29", "2027-01-01 25:00", "2027-01-01x", "99999999999-1-1"}) {
+    for (const char* text :
+         {"", "soon", "2027-02-29", "2027-01-01 25:00", "2027-01-01x", "99999999999-1-1"}) {
         EXPECT_FALSE(TimeHelper::ParseDate(text)) << text;
     }
 }

@@ -42,7 +42,8 @@ protected:
     static void AddGems(int amount) { Player().ChangeCurrency("hard", amount, MAIN_GAME); }
     static int StoredGems() {
         const std::string text = Platform::SaveFile::Open("player").LoadText("PlayerInfoModels");
-        return JsonHelper::DesarializeObject<PlayerPartitions>(text).value_or(PlayerPartitions())[MAIN_GAME]
+        return JsonHelper::DesarializeObject<PlayerPartitions>(text)
+            .value_or(PlayerPartitions())[MAIN_GAME]
             .Currencies["hard"];
     }
     static PlayerItems Item(const std::string& id, const std::string& name, int amount) {
@@ -87,7 +88,8 @@ TEST_F(PlayerTest, SumsWrapAndOnlyRealWritesStamp) {
 TEST_F(PlayerTest, ItemsStackByNameAndAreConsumedById) {
     Load<ItemsManager>();
     for (const char* id : {"1", "2"}) {
-        for (const std::string name : {"card", "hat", "unknown"}) Player().AddItems(Item(name + id, name, 2), MAIN_GAME);
+        for (const std::string name : {"card", "hat", "unknown"})
+            Player().AddItems(Item(name + id, name, 2), MAIN_GAME);
     }
     EXPECT_EQ(Player().GetPlayerItems(MAIN_GAME).size(), 3U);
     EXPECT_EQ(Player().GetPlayerItemById("card1", MAIN_GAME)->AmountRemaining, 4);

@@ -130,13 +130,15 @@ TEST_F(SceneTest, TheSplashHoldsTheBarAndTheScreenCoversTheChange) {
 class PoolTest : public EngineTest {
 protected:
     static ObjectPool& MakePool(std::string_view entries) {
-        return *Build(fmt::format(R"({{"Components": {{"ObjectPool": {{"ObjectPoolAssets": {}}}}}}})", entries))
+        return *Build(
+                    fmt::format(R"({{"Components": {{"ObjectPool": {{"ObjectPoolAssets": {}}}}}}})", entries))
                     .Get<ObjectPool>();
     }
 };
 
 TEST_F(PoolTest, HandsOutTheOldestFirstAndTakesBackOnce) {
-    ObjectPool& pool = MakePool(R"([{"AssetKey": "pool_crate", "AmountToSpawn": 2}, {"AssetReference": "canvas"}])");
+    ObjectPool& pool =
+        MakePool(R"([{"AssetKey": "pool_crate", "AmountToSpawn": 2}, {"AssetReference": "canvas"}])");
     GameObject& user = GameObject::Create("User");
     EXPECT_EQ(pool.GetObjectForType("pool_crate", &user), nullptr);
     EXPECT_TRUE(Logged("Calling pool before it is inited"));

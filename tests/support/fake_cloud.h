@@ -29,7 +29,8 @@ public:
     Platform::CloudDocuments& Documents() override { throw std::logic_error("this cloud has no documents"); }
 
 private:
-    void Call(const std::string& /*name*/, const Engine::Json& /*data*/, Callback<Engine::Json> done) override {
+    void Call(const std::string& /*name*/, const Engine::Json& /*data*/,
+              Callback<Engine::Json> done) override {
         AnswerCall = std::move(done);
     }
     void Fetch(Callback<> done) override { done(FetchResult); }

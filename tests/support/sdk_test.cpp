@@ -49,7 +49,8 @@ void SdkTest::ReplaceBalance() {
 void SdkTest::RunStartUp() {
     const auto loader = DependencyManager::Instance();
     for (int frame = 0; frame < MostFramesToLoad && !loader->ThingsToLoad.empty(); ++frame) Frames();
-    ASSERT_THAT(loader->ThingsToLoad, testing::IsEmpty()) << "start-up stalls at " << loader->ThingsToLoad[0]->Id;
+    ASSERT_THAT(loader->ThingsToLoad, testing::IsEmpty())
+        << "start-up stalls at " << loader->ThingsToLoad[0]->Id;
 }
 
 void SdkTest::RestartSdk(double secondsLater) {

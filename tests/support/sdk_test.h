@@ -38,12 +38,14 @@ public:
     void TrackSessionEndEvent() override { ++SessionsEnded; }
     void TrackErrorEvent() override {}
     void TrackTransactionEvent(const Transaction& data) override { Transactions.push_back(data); }
-    void TrackCustomEvent(const std::string& name, const Data& data) override { Events.emplace_back(name, data); }
+    void TrackCustomEvent(const std::string& name, const Data& data) override {
+        Events.emplace_back(name, data);
+    }
     void TrackCustomProperty(const std::string& name, const std::string& value) override {
         Properties[name] = value;
     }
-    void TrackIapPurchase(const TalwickSdk::BaseItemModel& /*item*/, const TalwickSdk::RealMoneyCost& /*cost*/,
-                          const std::string& origin) override {
+    void TrackIapPurchase(const TalwickSdk::BaseItemModel& /*item*/,
+                          const TalwickSdk::RealMoneyCost& /*cost*/, const std::string& origin) override {
         Purchases.push_back(origin);
     }
     void DispatchEvents() override { ++Dispatches; }
