@@ -37,7 +37,7 @@ std::string GetItemIconMappedName(const std::string& name);
 std::string GetPlayerItemIconName(const std::string& itemName);
 std::string GetDropableIconName(const DropableModel* drop);
 std::string GetMilestoneRewardIcon(const ITransaction* transaction);
-void GetUiGeneratorSprite(const std::string& station, SpriteCallback callback);
+void GetUiGeneratorSprite(const std::string& station, const SpriteCallback& callback);
 /// Rarities have no card of their own yet: the callback is never called.
 void GetPibbleRarityCardSprite(const std::string& id, const SpriteCallback& callback);
 

@@ -44,6 +44,7 @@ public:
 protected:
     void OnCreate() override;
     void OnPause(bool paused) override;
+    void LoadConfig() override;
     void ProcessOffline() override;
 
 private:
@@ -51,6 +52,10 @@ private:
     void CompleteCycle(const GeneratorItemModel& station, int slot, double output);
     void EverythingLoadedBhv();
     void OfferWelcomeBack();
+    void ShowWelcomeBack(double amount, std::int64_t secondsAway);
 
+    Ref<IWelcomeBackView> welcomeBackView_;
+    /// The server time at which the player last left.
+    std::int64_t lastProcessedTime_ = 0;
     bool loadingFinished_ = false;
 };

@@ -62,5 +62,14 @@ struct GeneratorSlot {
     void Describe(Fields& fields);
 };
 
-/// A station's unlocked slots, in order.
-using GeneratorSlots = std::vector<GeneratorSlot>;
+/// A station's unlocked slots, in order. It lives in the Data of the station's entry in the idle record.
+class GeneratorSlotList : public Described {
+public:
+    static constexpr const char* DataKey = "Slots";
+
+    std::vector<GeneratorSlot> Slots;
+
+    /// Null for a station that has none. Whoever raises events while walking the slots holds on to this.
+    static std::shared_ptr<GeneratorSlotList> Of(const GeneratorUserModel* station);
+    void Describe(Fields& fields) override;
+};

@@ -1,7 +1,6 @@
 // Small operations that the floor and the meta game share.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -79,7 +79,7 @@ private:
     void TaskCollected(const std::shared_ptr<ITaskModel>& task);
     void ReportLevelCompleted(int level) const;
     void MoveToNextLevel();
-    void RestartTasks() const;
+    void ClearTasks() const;
     void ClearLevelRecords() const;
     void TrackLevelUnlocked() const;
 

@@ -1,0 +1,73 @@
+#include "game/factory/startup/startup_steps.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/fields.h"
+#include "engine/ui/canvas_group.h"
+#include "game/factory/pools/pools.h"
+#include "game/factory/progression/progression_manager.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
+#include "sdk/foundation/helpers/log_helper.h"
+
+void PraloCompanyLogoManager::Describe(Fields& fields) {
+    ILoadable::Describe(fields);
+    fields("Logos", Logos);
+    fields("StayTime", StayTime);
+    fields("FadeoutTime", FadeoutTime);
+    fields("DelayLoadingBar", DelayLoadingBar);
+    fields("MinDelayToLoadNextScene", MinDelayToLoadNextScene);
+}
+
+void PraloCompanyLogoManager::StartLoading() {
+    PraloLoadingScreenManager::Instance()->WaitForLogos = true;
+    StartRoutine(ShowLogos());
+}
+
+Routine PraloCompanyLogoManager::ShowLogos() {
+    co_await Seconds(StayTime);
+    if (Logos) Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
+    co_await Seconds(FadeoutTime + DelayLoadingBar);
+
+    PraloLoadingScreenManager::Instance()->WaitForLogos = false;
+    const float rest = MinDelayToLoadNextScene - DelayLoadingBar;
+    if (rest > 0) co_await RealSeconds(rest);
+    FinishedLoading(true);
+}
+
+void InstallationManager::Describe(Fields& fields) {
+    ILoadable::Describe(fields);
+    fields("Button", Button);
+    fields("WaitForId", WaitForId);
+    fields.Operation("Continue", this, &InstallationManager::Continue);
+}
+
+void InstallationManager::Continue() {
+    if (Button) Button->SetActive(false);
+    FinishedLoading(true);
+}
+
+void GameplayContentManager::StartLoading() {
+    StartTask(LoadLevel());
+}
+
+Completion<Ref<GameObject>> GameplayContentManager::LoadScenePrefabAsync() {
+    if (const ProgressionModel* level = ProgressionManager::Instance()->GetCurrentProgressionModel()) {
+        return GameplayPool::Pool()->GetObjectForTypeAsync(level->ScenePrefabName, &Owner());
+    }
+    Completion<Ref<GameObject>> nothing;
+    nothing(nullptr);
+    return nothing;
+}
+
+Routine GameplayContentManager::LoadLevel() {
+    const auto loading = LoadScenePrefabAsync();
+    const Ref<GameObject> floor = co_await loading;
+    if (!floor) {
+        LogHelper::LogError("Null scene prefab object. Fail trying to get the scene object from the pool");
+        FinishedLoading(false);
+        co_return;
+    }
+    floor->SetParent(nullptr);
+    floor->SetActive(true);
+    FinishedLoading(true);
+}
