@@ -1,8 +1,37 @@
 #include "game/types.h"
 
 #include "engine/core/types.h"
+#include "game/factory/formatters/pralo_format_helper.h"
+#include "game/factory/generators/pralo_generator_manager.h"
+#include "game/factory/generators/pralo_idle_user_manager.h"
+#include "game/factory/generators/pralo_resource_generator_manager.h"
+#include "game/factory/helpers/pralo_floating_text.h"
+#include "game/factory/helpers/small_behaviours.h"
+#include "game/factory/interface/pralo_panels_manager.h"
+#include "game/factory/interface/tutorial_ui_content_manager.h"
+#include "game/factory/items/items_prerequisites_manager.h"
+#include "game/factory/items/pralo_item_transaction.h"
+#include "game/factory/pibbles/pibbles_manager.h"
+#include "game/factory/player/pralo_player_manager.h"
+#include "game/factory/pools/materials_manager.h"
+#include "game/factory/pools/pools.h"
+#include "game/factory/progression/pralo_soft_reset_manager.h"
+#include "game/factory/progression/pralo_tasks_manager.h"
+#include "game/factory/progression/pralo_tutorials_manager.h"
+#include "game/factory/progression/progression_manager.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
+#include "game/factory/startup/startup_steps.h"
 #include "game/prelude.h"
 
 void RegisterFactoryTypes() {
+    Types::RegisterRecords<GeneratorAutomatePrereq, PibbleUpgradeCost, PraloItemTransaction, GeneratorSlotList>("", GameModule);
+
     // One line per topic.
+    Types::RegisterComponents<PraloCompanyLogoManager, PraloLoadingScreenManager, InstallationManager, GameplayContentManager>();
+    Types::RegisterComponents<PraloPlayerManager, PraloFormatHelper, ItemsPrerequisitesManager, PibblesManager>();
+    Types::RegisterComponents<PraloGeneratorManager, PraloIdleUserManager, PraloResourceGeneratorManager>();
+    Types::RegisterComponents<ProgressionManager, PraloSoftResetManager, PraloTasksManager, PraloTutorialsManager>();
+    Types::RegisterComponents<GameplayPool, PoolUI, TutorialsPool, TutorialsPoolInstance, MaterialsManager>();
+    Types::RegisterComponents<PraloPanelsManager, TutorialUIContentManager>();
+    Types::RegisterComponents<Fumbo, PraloFloatingText, ParticleTweenLife, CopyPlayerId, DontDestroy>();
 }

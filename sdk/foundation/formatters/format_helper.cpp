@@ -25,13 +25,17 @@ void FormatHelper::InitializeFormatters() {
     numberFormatters_.push_back(std::make_unique<DefaultNumberFormatter>());
 }
 
+ITimeFormatter* FormatHelper::FindTimeFormatter(std::string_view name) const {
+    return Find(timeFormatters_, name);
+}
+
 std::string FormatHelper::FormatNumber(double number, std::string_view formatterName) {
     auto* formatter = Find(numberFormatters_, formatterName);
     return formatter != nullptr ? formatter->FormatNumber(number) : "";
 }
 
 std::string FormatHelper::FormatTimer(int totalSeconds, std::string_view formatterName) {
-    auto* formatter = Find(timeFormatters_, formatterName);
+    ITimeFormatter* formatter = FindTimeFormatter(formatterName);
     return formatter != nullptr ? formatter->FormatTimer(std::chrono::seconds(totalSeconds)) : "";
 }
 

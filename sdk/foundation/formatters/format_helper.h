@@ -30,6 +30,8 @@ protected:
 
     /// An override calls this first and appends its own. Of two with one name the first is used.
     virtual void InitializeFormatters();
+    /// Null, with a warning, when there is not even a default.
+    ITimeFormatter* FindTimeFormatter(std::string_view name) const;
 
     std::vector<std::unique_ptr<ITimeFormatter>> timeFormatters_;
     std::vector<std::unique_ptr<ICostFormatter>> costFormatters_;

@@ -48,9 +48,9 @@ void DefaultTimeFormatter::SetLocalizations() {
     localizationsSet_ = true;
 }
 
-std::string DefaultTimeFormatter::FormatTimer(std::chrono::seconds timeLeft) {
+std::string DefaultTimeFormatter::FormatTimer(std::chrono::milliseconds timeLeft) {
     if (!localizationsSet_) SetLocalizations();
-    const auto total = timeLeft.count();
+    const auto total = std::chrono::duration_cast<std::chrono::seconds>(timeLeft).count();
     const std::string seconds = std::to_string(total % 60) + secondsLocalization_;
     if (total < 60) return seconds;
     const std::string minutes = std::to_string(total / 60 % 60) + minutesLocalization_;

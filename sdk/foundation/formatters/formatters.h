@@ -28,7 +28,7 @@ public:
 class ITimeFormatter : public NamedFormatter {
 public:
     using NamedFormatter::NamedFormatter;
-    virtual std::string FormatTimer(std::chrono::seconds timeLeft) = 0;
+    virtual std::string FormatTimer(std::chrono::milliseconds timeLeft) = 0;
 };
 
 class ICostFormatter : public NamedFormatter {
@@ -57,7 +57,7 @@ public:
 class DefaultTimeFormatter : public ITimeFormatter {
 public:
     using ITimeFormatter::ITimeFormatter;
-    std::string FormatTimer(std::chrono::seconds timeLeft) override;
+    std::string FormatTimer(std::chrono::milliseconds timeLeft) override;
 
 protected:
     /// Runs on first use only: a later change of language keeps these texts.
