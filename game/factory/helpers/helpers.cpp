@@ -20,7 +20,7 @@ int Byte(float channel) {
 void AddBreadcrumb(ErrorReportManager* manager, const std::string& message, std::string_view kind) {
     if (manager != nullptr) return manager->Log(message);
     // LogHelper writes no error line without a manager.
-    Log::Error(fmt::format("Unable to log {}. Null Error report manager instance.", kind));
+    Log::Error("Unable to log {}. Null Error report manager instance.", kind);
 }
 }  // namespace
 
