@@ -24,13 +24,17 @@
 #include "game/prelude.h"
 
 void RegisterFactoryTypes() {
-    Types::RegisterRecords<GeneratorAutomatePrereq, PibbleUpgradeCost, PraloItemTransaction, GeneratorSlotList>("", GameModule);
+    Types::RegisterRecords<GeneratorAutomatePrereq, PibbleUpgradeCost, PraloItemTransaction,
+                           GeneratorSlotList>("", GameModule);
 
     // One line per topic.
-    Types::RegisterComponents<PraloCompanyLogoManager, PraloLoadingScreenManager, InstallationManager, GameplayContentManager>();
-    Types::RegisterComponents<PraloPlayerManager, PraloFormatHelper, ItemsPrerequisitesManager, PibblesManager>();
+    Types::RegisterComponents<PraloCompanyLogoManager, PraloLoadingScreenManager, InstallationManager,
+                              GameplayContentManager>();
+    Types::RegisterComponents<PraloPlayerManager, PraloFormatHelper, ItemsPrerequisitesManager,
+                              PibblesManager>();
     Types::RegisterComponents<PraloGeneratorManager, PraloIdleUserManager, PraloResourceGeneratorManager>();
-    Types::RegisterComponents<ProgressionManager, PraloSoftResetManager, PraloTasksManager, PraloTutorialsManager>();
+    Types::RegisterComponents<ProgressionManager, PraloSoftResetManager, PraloTasksManager,
+                              PraloTutorialsManager>();
     Types::RegisterComponents<GameplayPool, PoolUI, TutorialsPool, TutorialsPoolInstance, MaterialsManager>();
     Types::RegisterComponents<PraloPanelsManager, TutorialUIContentManager>();
     Types::RegisterComponents<Fumbo, PraloFloatingText, ParticleTweenLife, CopyPlayerId, DontDestroy>();

@@ -16,8 +16,10 @@ struct PriceWriter {
         if (const auto* currency = dynamic_cast<const CurrencyCost*>(cost)) return WriteCurrency(*currency);
         if (const auto* item = dynamic_cast<const ItemCost*>(cost)) return WriteItem(*item);
         if (const auto* resource = dynamic_cast<const ResourceCost*>(cost)) return WriteResource(*resource);
-        if (const auto* money = dynamic_cast<const RealMoneyCost*>(cost)) return std::to_string(money->RealMoneyValue);
-        if (const auto* composite = dynamic_cast<const CompositeCost*>(cost)) return WriteComposite(*composite);
+        if (const auto* money = dynamic_cast<const RealMoneyCost*>(cost))
+            return std::to_string(money->RealMoneyValue);
+        if (const auto* composite = dynamic_cast<const CompositeCost*>(cost))
+            return WriteComposite(*composite);
         if (const auto* pibble = dynamic_cast<const PibbleUpgradeCost*>(cost)) return WritePibble(*pibble);
         if (cost == nullptr) Warn("Unable to the localized cost. Null source cost instance");
         return {};
@@ -41,7 +43,8 @@ struct PriceWriter {
             return {};
         }
         const std::string amount = std::to_string(cost.Amount);
-        return item->Class == PibbleModel::ItemClass ? AfterSprite("cards", amount) : AfterName(cost.ItemName, amount);
+        return item->Class == PibbleModel::ItemClass ? AfterSprite("cards", amount)
+                                                     : AfterName(cost.ItemName, amount);
     }
 
     std::string WriteResource(const ResourceCost& cost) const {
@@ -64,7 +67,8 @@ struct PriceWriter {
     }
 
     std::string AfterSprite(std::string_view sprite, std::string_view amount) const {
-        return fmt::format("<size={}%><sprite name={}></size>{}{}", IconScale, sprite, Spaced ? "" : " ", amount);
+        return fmt::format("<size={}%><sprite name={}></size>{}{}", IconScale, sprite, Spaced ? "" : " ",
+                           amount);
     }
 
     std::string AfterName(std::string_view name, std::string_view amount) const {

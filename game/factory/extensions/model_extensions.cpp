@@ -69,7 +69,8 @@ std::string GetPlayerItemIconName(const std::string& itemName) {
 }
 
 std::string GetDropableIconName(const DropableModel* drop) {
-    if (const auto* item = dynamic_cast<const DropableItemModel*>(drop)) return GetItemIconMappedName(item->ItemName);
+    if (const auto* item = dynamic_cast<const DropableItemModel*>(drop))
+        return GetItemIconMappedName(item->ItemName);
     const auto* currency = dynamic_cast<const DropableCurrencyModel*>(drop);
     if (currency == nullptr) return {};
     return KeyForCurrency(currency->CurrencyKey, "_event_currency", "currency_icon_" + currency->CurrencyKey);
@@ -93,7 +94,8 @@ void GetUiGeneratorSprite(const std::string& station, const SpriteCallback& call
 
 void GetPibbleRarityCardSprite(const std::string& /*id*/, const SpriteCallback& /*callback*/) {
     if (!SpriteManager::Instance()) {
-        LogHelper::LogWarning("Unable to get pibble rarity card sprite. Null SpriteManager instance reference");
+        LogHelper::LogWarning(
+            "Unable to get pibble rarity card sprite. Null SpriteManager instance reference");
     }
 }
 
@@ -120,7 +122,8 @@ std::string GetNameForDropable(const DropableModel* drop) {
 }
 
 std::string GetAmountForDropable(const DropableModel* drop) {
-    return dynamic_cast<const DropableCurrencyModel*>(drop) != nullptr ? fmt::format("x{}", drop->Amount) : "";
+    return dynamic_cast<const DropableCurrencyModel*>(drop) != nullptr ? fmt::format("x{}", drop->Amount)
+                                                                       : "";
 }
 
 std::string GetNameForTransaction(const ITransaction* transaction) {
@@ -143,7 +146,8 @@ std::string GetFormattedAmountForTransaction(const ITransaction* transaction) {
 std::string GetMilestoneLocalization(const ITransaction* transaction) {
     if (const auto* item = AsItem(transaction)) return Localization::Get("ShopItemTitle_" + item->ItemName);
     const auto* currency = AsMilestoneCurrency(transaction);
-    return currency != nullptr ? fmt::format("{} x{}", GetNameForTransaction(currency), currency->Amount) : "";
+    return currency != nullptr ? fmt::format("{} x{}", GetNameForTransaction(currency), currency->Amount)
+                               : "";
 }
 
 }  // namespace LocalizationExtension
@@ -189,8 +193,9 @@ std::optional<std::string> GetCurrencyLocalizationForLootbox(const TransactionRe
 
 bool HasAnyContent(const TransactionResultModel* result) {
     if (result == nullptr) {
-        LogHelper::LogError("Unable to check the content of this transaction result instance. Null transaction "
-                            "result model instance.");
+        LogHelper::LogError(
+            "Unable to check the content of this transaction result instance. Null transaction "
+            "result model instance.");
         return false;
     }
     return !result->Currencies.empty() || !result->Resources.empty() || !result->Items.empty() ||

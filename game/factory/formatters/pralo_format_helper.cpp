@@ -16,9 +16,11 @@ void PraloFormatHelper::InitializeFormatters() {
 }
 
 std::string PraloFormatHelper::FormatTimerWithMilliseconds(int milliseconds, int secondsDecimals) {
-    auto* formatter = dynamic_cast<TimeSecondsWithDecimalsFormatter*>(FindTimeFormatter(SECONDSWITHDECIMALS_TIMER));
-    return formatter != nullptr ? formatter->FormatTimer(std::chrono::milliseconds(milliseconds), secondsDecimals)
-                                : FormatTimerMillisecondsInput(milliseconds, DEFAULT_FORMATTER);
+    auto* formatter =
+        dynamic_cast<TimeSecondsWithDecimalsFormatter*>(FindTimeFormatter(SECONDSWITHDECIMALS_TIMER));
+    return formatter != nullptr
+               ? formatter->FormatTimer(std::chrono::milliseconds(milliseconds), secondsDecimals)
+               : FormatTimerMillisecondsInput(milliseconds, DEFAULT_FORMATTER);
 }
 
 std::string PraloFormatHelper::FormatTimerAsDigitalClock(int totalSeconds) {
@@ -31,7 +33,8 @@ std::string PraloFormatHelper::FormatTimerAsDigitalClock(std::int64_t totalSecon
     return std::to_string(totalSeconds);
 }
 
-std::string PraloFormatHelper::FormatTimerMillisecondsInput(int milliseconds, std::string_view formatterName) {
+std::string PraloFormatHelper::FormatTimerMillisecondsInput(int milliseconds,
+                                                            std::string_view formatterName) {
     ITimeFormatter* formatter = FindTimeFormatter(formatterName);
     return formatter != nullptr ? formatter->FormatTimer(std::chrono::milliseconds(milliseconds)) : "";
 }

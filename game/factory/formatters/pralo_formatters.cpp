@@ -35,7 +35,8 @@ Clock ClockOf(std::chrono::milliseconds span) {
 }  // namespace
 
 std::string NumberFormatterWithResource::FormatNumber(double number) {
-    return fmt::format("<sprite name={}>{}", resourceIconKey_, FormatHelper::Instance()->FormatNumber(number));
+    return fmt::format("<sprite name={}>{}", resourceIconKey_,
+                       FormatHelper::Instance()->FormatNumber(number));
 }
 
 std::string NumberFormatter5Digits::FormatNumber(double number) {
@@ -60,7 +61,8 @@ std::string TimeSecondsWithDecimalsFormatter::FormatTimer(std::chrono::milliseco
     constexpr std::array MillisecondsOfLastDecimal{1000, 100, 10, 1};
     const int unit = MillisecondsOfLastDecimal.at(std::clamp(secondsDecimalsAmount, 0, 3));
     const auto rounded = (SecondsPart(ClockOf(span)).count() + 2) / 5 * 5;
-    const std::string seconds = TextFormat::Number(static_cast<double>(rounded - rounded % unit) / 1000) + "s";
+    const std::string seconds =
+        TextFormat::Number(static_cast<double>(rounded - rounded % unit) / 1000) + "s";
     return span < 1min ? seconds : FormatTimer(span) + " " + seconds;
 }
 

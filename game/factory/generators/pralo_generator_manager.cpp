@@ -105,7 +105,8 @@ bool PraloGeneratorManager::UnlockGenerator(const std::string& generatorName, bo
     if (!station->Data) station->Data.emplace();
     (*station->Data)[GeneratorSlotList::DataKey] = std::move(slots);
 
-    AnalyticsManager::Instance()->TrackCustomEvent("STATION_STATION_UNLOCKED", {{"generator_id", generatorName}});
+    AnalyticsManager::Instance()->TrackCustomEvent("STATION_STATION_UNLOCKED",
+                                                   {{"generator_id", generatorName}});
     OnConveyorBeltGeneratorSlotUnlocked.Raise(generatorName, 0);
     OnPurchasedGenerator.Raise(generatorName, 1, cost);
     OnGeneratorFirstPurchase.Raise(generatorName);
@@ -122,8 +123,8 @@ bool PraloGeneratorManager::UpgradeGenerator(const std::string& generatorName, i
     CheckIfGeneratorRankedUp(generatorName, *station, purchaseQuantity);
     station->Amount += purchaseQuantity;
 
-    AnalyticsManager::Instance()->TrackCustomEvent("STATION_STATION_UPGRADED",
-                                                   {{"generator_id", generatorName}, {"level", station->Amount}});
+    AnalyticsManager::Instance()->TrackCustomEvent(
+        "STATION_STATION_UPGRADED", {{"generator_id", generatorName}, {"level", station->Amount}});
     OnPurchasedGenerator.Raise(generatorName, purchaseQuantity, cost);
     if (purchaseQuantity >= untilNextRank) OnGeneratorRankUp.Raise(generatorName);
     return true;
@@ -154,7 +155,8 @@ double PraloGeneratorManager::GetProductionInterval(const GeneratorItemModel& ge
     if (!IsBaseGenerator(generatorConfig.Name)) {
         return GeneratorManager::GetProductionInterval(generatorConfig, ignoreAllMultiplier);
     }
-    if (const auto time = GetBaseGeneratorProductionTime(GetGeneratorAmount(generatorConfig.Name))) return *time;
+    if (const auto time = GetBaseGeneratorProductionTime(GetGeneratorAmount(generatorConfig.Name)))
+        return *time;
     LogHelper::LogWarning(
         "Fail trying to get the produciton time for the base generator. Value time returned is 1");
     return 1;
@@ -219,7 +221,8 @@ int PraloGeneratorManager::GetMaxRank(const GeneratorItemModel& generatorConfig)
 
 void PraloGeneratorManager::ApplyGeneratorModifier(
     const std::string& generatorName, const std::shared_ptr<GameplayModifierModel>& gameplayModifier) {
-    if (!IsBaseGenerator(generatorName)) GeneratorManager::ApplyGeneratorModifier(generatorName, gameplayModifier);
+    if (!IsBaseGenerator(generatorName))
+        GeneratorManager::ApplyGeneratorModifier(generatorName, gameplayModifier);
 }
 
 int PraloGeneratorManager::GetMachineUnlockedSlots(const std::string& generator) const {

@@ -45,7 +45,8 @@ void PraloResourceGeneratorManager::AdvanceSlots(const GeneratorItemModel& stati
     }
 }
 
-void PraloResourceGeneratorManager::CompleteCycle(const GeneratorItemModel& station, int slot, double output) {
+void PraloResourceGeneratorManager::CompleteCycle(const GeneratorItemModel& station, int slot,
+                                                  double output) {
     OnGeneratorIdling.Raise(station.Name);
     AddToResourcesCollected(station.ResourceGenerated, output);
     OnGeneratorCollected.Raise(station.Name, output);
@@ -67,7 +68,8 @@ ResourceTable PraloResourceGeneratorManager::CalculateProductionOffline(float se
         if (owned <= 0 || slots == 0) continue;
 
         const double secondsPerProduct = stations->GetProductionInterval(*station, false) / slots;
-        if (secondsPerProduct <= 0 || seconds < std::max<double>(secondsPerProduct, MIN_TICK_THRESHOLD)) continue;
+        if (secondsPerProduct <= 0 || seconds < std::max<double>(secondsPerProduct, MIN_TICK_THRESHOLD))
+            continue;
         const double amount = std::floor(seconds / secondsPerProduct) *
                               stations->GetGeneratorProductionPerInterval(*station, owned, false);
         AddToResourcesCollected(station->ResourceGenerated, amount);
@@ -83,7 +85,8 @@ void PraloResourceGeneratorManager::ProcessOffline() {
     if (modifiers->HasModifierWithTag(ModifierTags::AdBonus)) {
         modifiers->RemoveGameplayModifiersWithTag(ModifierTags::AdBonus);
     }
-    const Absence absence = MeasureAbsence([this](float seconds) { return CalculateProductionOffline(seconds); });
+    const Absence absence =
+        MeasureAbsence([this](float seconds) { return CalculateProductionOffline(seconds); });
 
     double earned = 0;
     for (const auto& [resource, amount] : absence.Produced) earned += std::max(amount, 0.0);

@@ -14,7 +14,8 @@ Routine AfterFrames(int frames, std::function<void()> action) {
 
 RoutineHandle BehaviourExtension::DelayedCallInSeconds(Component* caller, std::function<void()> action,
                                                        float seconds, bool unscaled) {
-    return caller->StartRoutine(AfterWait(unscaled ? RealSeconds(seconds) : Seconds(seconds), std::move(action)));
+    return caller->StartRoutine(
+        AfterWait(unscaled ? RealSeconds(seconds) : Seconds(seconds), std::move(action)));
 }
 
 RoutineHandle BehaviourExtension::DelayedCallInFrames(Component* caller, std::function<void()> action,

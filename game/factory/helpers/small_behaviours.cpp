@@ -21,7 +21,8 @@ void Fumbo::OnUpdate() {
 }
 
 void Fumbo::PlanNextGesture() {
-    nextAnimationGestureTime_ = Time::Now() + Random::Float(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
+    nextAnimationGestureTime_ =
+        Time::Now() + Random::Float(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
 }
 
 void ParticleTweenLife::Describe(Fields& fields) {

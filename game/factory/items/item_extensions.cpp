@@ -28,8 +28,10 @@ bool AnyCanDrop(const Drops& drops, Opened opened) {
 
 bool ItemCanDrop(const DropableItemModel& drop, const Opened& opened) {
     const auto item = ItemsManager::Instance()->GetItem(drop.ItemName);
-    if (const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(item)) return AnyCanDrop(bundle->Items, opened);
-    if (const auto table = std::dynamic_pointer_cast<DroptableItemModel>(item)) return AnyCanDrop(table->Items, opened);
+    if (const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(item))
+        return AnyCanDrop(bundle->Items, opened);
+    if (const auto table = std::dynamic_pointer_cast<DroptableItemModel>(item))
+        return AnyCanDrop(table->Items, opened);
     return BaseItemModelExtension::IsValid(item.get());
 }
 }  // namespace
@@ -80,8 +82,9 @@ std::string PlayerItemModelExtension::GetDataText(const PlayerItemModel* item, c
     if (item == nullptr) {
         reports->Log("Unable to get custom data from item. Null PlayerItemModel instance");
     } else {
-        reports->Log(fmt::format("Unable to get custom data from '{}' item (id='{}'). Null or empty request parameter",
-                                 item->Name, item->Id));
+        reports->Log(
+            fmt::format("Unable to get custom data from '{}' item (id='{}'). Null or empty request parameter",
+                        item->Name, item->Id));
     }
     return {};
 }

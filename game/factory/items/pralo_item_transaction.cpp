@@ -16,11 +16,13 @@ std::optional<TransactionResultModel> Grant(const DropableModel* drop, const std
     if (itemDrop == nullptr) return TransactionResultModel();
     auto item = ItemsManager::Instance()->GetItem(itemDrop->ItemName);
     if (!item) return std::nullopt;
-    return PraloItemTransaction(std::move(item), itemDrop->Amount).ApplyTransaction(origin, sendTransactionEvent);
+    return PraloItemTransaction(std::move(item), itemDrop->Amount)
+        .ApplyTransaction(origin, sendTransactionEvent);
 }
 }  // namespace
 
-TransactionResultModel PraloItemTransaction::ApplyByType(const BaseItemModel& item, const std::string& origin) {
+TransactionResultModel PraloItemTransaction::ApplyByType(const BaseItemModel& item,
+                                                         const std::string& origin) {
     if (const auto* bundle = dynamic_cast<const BundleItemModel*>(&item)) {
         return ApplyBundleItem(*bundle, Amount, origin, false);
     }

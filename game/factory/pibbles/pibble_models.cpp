@@ -42,7 +42,8 @@ Json PibbleUpgradeCost::GetCost() const {
 }
 
 std::string PibbleUpgradeCost::ToString() const {
-    return fmt::format("Pibble Upgrade Cost:\n{}\n{}", CurrencyPibbleCost ? CurrencyPibbleCost->ToString() : "",
+    return fmt::format("Pibble Upgrade Cost:\n{}\n{}",
+                       CurrencyPibbleCost ? CurrencyPibbleCost->ToString() : "",
                        CardPibbleCost ? CardPibbleCost->ToString() : "");
 }
 

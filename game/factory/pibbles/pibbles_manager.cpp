@@ -32,11 +32,13 @@ void PibblesManager::StartLoading() {
 }
 
 void PibblesManager::LoadTables() {
-    for (const auto& row : LoadMappedConfig<std::vector<std::optional<PibbleUpgradeModel>>>("pibbles_upgrades")) {
+    for (const auto& row :
+         LoadMappedConfig<std::vector<std::optional<PibbleUpgradeModel>>>("pibbles_upgrades")) {
         if (!row || upgradeModelByRarity_.emplace(row->Rarity, *row).second) continue;
-        LogHelper::LogWarning(fmt::format("Fail trying to cache pibble upgrade model by rarity. Duplicated rarity "
-                                          "value ('{}'). This instance will be ignored",
-                                          row->Rarity));
+        LogHelper::LogWarning(
+            fmt::format("Fail trying to cache pibble upgrade model by rarity. Duplicated rarity "
+                        "value ('{}'). This instance will be ignored",
+                        row->Rarity));
     }
     if (pibbles_.empty()) pibbles_ = LoadMappedConfig<std::vector<PibbleModel>>("pibbles");
 }
@@ -45,9 +47,10 @@ void PibblesManager::MapStations() {
     for (const auto& station : PraloGeneratorManager::Instance()->GetCurrentLevelGenerators()) {
         const std::string id = station ? PibbleOf(station->Name) : "";
         if (id.empty() || generatorsByPibbleID_.emplace(id, station->Name).second) continue;
-        LogHelper::LogWarning(fmt::format("Fail trying to cache genertor by pibble ID. The collection already "
-                                          "contains a the key '{}'. this instance will be ignored",
-                                          id));
+        LogHelper::LogWarning(
+            fmt::format("Fail trying to cache genertor by pibble ID. The collection already "
+                        "contains a the key '{}'. this instance will be ignored",
+                        id));
     }
 }
 

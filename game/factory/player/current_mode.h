@@ -29,7 +29,8 @@ inline void SetFlag(const std::string& key, bool value) {
 }
 
 inline void SetText(const std::string& key, std::string text) {
-    PlayerManager::Instance()->SetPlayerData(key, {std::move(text), false}, GameModeManager::CurrentGameMode());
+    PlayerManager::Instance()->SetPlayerData(key, {std::move(text), false},
+                                             GameModeManager::CurrentGameMode());
 }
 
 }  // namespace CurrentMode

@@ -22,13 +22,15 @@ std::optional<int> NextTaskId(const ProgressionModel& level) {
 void MarkHandedOut(const ProgressionModel& level, int taskId) {
     auto following = std::ranges::find(level.TaskIds, taskId);
     following = following == level.TaskIds.end() ? level.TaskIds.begin() : following + 1;
-    CurrentMode::SetCounter(ProgressionKeys::LastTaskId,
-                            following != level.TaskIds.end() ? *following : ProgressionKeys::AllTasksHandedOut);
+    CurrentMode::SetCounter(ProgressionKeys::LastTaskId, following != level.TaskIds.end()
+                                                             ? *following
+                                                             : ProgressionKeys::AllTasksHandedOut);
     CurrentMode::SetCounter(ProgressionKeys::LastTaskLevel, level.LevelNumber);
 }
 
 std::shared_ptr<ITaskModel> FindTask(const TaskList& tasks, int taskId) {
-    const auto found = std::ranges::find_if(tasks, [&](const auto& task) { return task && task->TaskId == taskId; });
+    const auto found =
+        std::ranges::find_if(tasks, [&](const auto& task) { return task && task->TaskId == taskId; });
     return found != tasks.end() ? *found : nullptr;
 }
 }  // namespace
@@ -70,7 +72,8 @@ void PraloTasksManager::InitializeProgressionService() {
 
 void PraloTasksManager::UpdateProgress(std::shared_ptr<ITaskModel> task, double delta) {
     if (levelIsOver_) return;
-    if (TutorialUnlocksProgress.empty() || TutorialsManager::Instance()->IsCompleted(TutorialUnlocksProgress)) {
+    if (TutorialUnlocksProgress.empty() ||
+        TutorialsManager::Instance()->IsCompleted(TutorialUnlocksProgress)) {
         TasksManager::UpdateProgress(std::move(task), delta);
     }
 }

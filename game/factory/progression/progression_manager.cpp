@@ -33,7 +33,8 @@ void ProgressionManager::StartLoading() {
     progressionModels_ = LoadMappedConfig<std::vector<ProgressionModel>>("progression");
     ClampLevelToTable();
     if (GetCurrentProgressionModel() == nullptr) {
-        LogHelper::LogError(fmt::format("The progression has no level {}", GetCurrentProgressionLevelNumber()));
+        LogHelper::LogError(
+            fmt::format("The progression has no level {}", GetCurrentProgressionLevelNumber()));
         return FinishedLoading(false);
     }
     if (CurrentMode::GetFlag(MAX_LEVEL_REACHED)) CurrentMode::SetFlag(MAX_LEVEL_REACHED, IsAtLastLevel());
@@ -60,10 +61,11 @@ void ProgressionManager::IndexCurrentLevel() {
     milestoneModelByProgressionIndex_.clear();
     for (const auto& milestone : level.Milestones) {
         if (!milestone->Reward) continue;
-        if (milestoneModelByProgressionIndex_.emplace(milestone->ProgressionIndex, milestone).second) continue;
-        LogHelper::LogWarning(
-            fmt::format("Double milestone index ({}) for the current progression. This instance will be ignored",
-                        milestone->ProgressionIndex));
+        if (milestoneModelByProgressionIndex_.emplace(milestone->ProgressionIndex, milestone).second)
+            continue;
+        LogHelper::LogWarning(fmt::format(
+            "Double milestone index ({}) for the current progression. This instance will be ignored",
+            milestone->ProgressionIndex));
     }
     generatorProgressionModelByGeneratorName_.clear();
     for (const auto& station : level.GeneratorsProgression) {
@@ -98,7 +100,8 @@ const GeneratorAutomatePrereq* ProgressionManager::GetGeneratorProgressionPrereq
 std::shared_ptr<BundleItemModel> ProgressionManager::TryGetCurrentLevelRewardItem() const {
     const ProgressionModel* level = GetCurrentProgressionModel();
     if (level == nullptr) return nullptr;
-    return std::dynamic_pointer_cast<BundleItemModel>(ItemsManager::Instance()->GetItem(level->RewardItemName));
+    return std::dynamic_pointer_cast<BundleItemModel>(
+        ItemsManager::Instance()->GetItem(level->RewardItemName));
 }
 
 int ProgressionManager::GetTasksCompletedInThisLevel() const {
@@ -178,7 +181,8 @@ void ProgressionManager::ReportLevelCompleted(int level) const {
 
 void ProgressionManager::MoveToNextLevel() {
     const int jump = std::exchange(customLevelSelected_, 0);
-    CurrentMode::SetCounter(CURRENT_PROGRESSION_KEY, jump > 0 ? jump : GetCurrentProgressionLevelNumber() + 1);
+    CurrentMode::SetCounter(CURRENT_PROGRESSION_KEY,
+                            jump > 0 ? jump : GetCurrentProgressionLevelNumber() + 1);
     TrackLevelUnlocked();
 }
 

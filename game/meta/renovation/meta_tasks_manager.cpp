@@ -12,7 +12,8 @@
 void MetaTasksManager::StartLoading() {
     const auto levels = LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels");
     const int levelNumber = ProgressionManager::Instance()->GetCurrentProgressionLevelNumber();
-    if (const auto row = std::ranges::find(levels, levelNumber, &MetaLevelModel::Level); row != levels.end()) {
+    if (const auto row = std::ranges::find(levels, levelNumber, &MetaLevelModel::Level);
+        row != levels.end()) {
         currentLevelModel_ = *row;
         LoadRenovation();
     }

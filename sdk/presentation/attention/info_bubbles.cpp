@@ -49,6 +49,14 @@ void InfoBubbleManager::Describe(Fields& fields) {
 
 GameObject* InfoBubbleManager::TriggerInfoBubble(const std::string& prefabName, const std::string& id,
                                                  GameObject* parent, const std::string& text, Vec2 offset) {
+    InfoBubbleDialog* bubble = Borrow(prefabName, id, parent);
+    if (bubble == nullptr) return nullptr;
+    bubble->TriggerNotification({id, &bubble->Owner()}, offset, text);
+    return &bubble->Owner();
+}
+
+InfoBubbleDialog* InfoBubbleManager::Borrow(const std::string& prefabName, const std::string& id,
+                                            GameObject* parent) {
     if (!Pool || FindShowing(id) != nullptr) return nullptr;
     GameObject* instance = Pool->GetObjectForType(prefabName, parent);
     if (instance == nullptr) return nullptr;
@@ -58,10 +66,9 @@ GameObject* InfoBubbleManager::TriggerInfoBubble(const std::string& prefabName, 
         Pool->PoolObject(instance, true);
         return nullptr;
     }
-    bubble->TriggerNotification({id, instance}, offset, text);
     std::erase(bubbles_, nullptr);
     bubbles_.emplace_back(bubble);
-    return instance;
+    return bubble;
 }
 
 void InfoBubbleManager::ForceHideInfoBubble(const std::string& id, bool withAnimation) {

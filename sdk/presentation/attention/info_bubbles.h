@@ -67,6 +67,8 @@ public:
     virtual void RemoveFromShowing(InfoBubbleDialog* bubble);
 
 protected:
+    /// A bubble from the pool that already counts as showing, for the caller to start; or null.
+    InfoBubbleDialog* Borrow(const std::string& prefabName, const std::string& id, GameObject* parent);
     InfoBubbleDialog* FindShowing(const std::string& id) const;
 
     /// An entry is empty if its bubble was destroyed along with its parent.
