@@ -1,0 +1,105 @@
+#include "sdk/economy/items/items_manager.h"
+#include "tests/economy/economy_test.h"
+
+namespace {
+
+using SavingTest = EconomyTest;
+
+TEST_F(SavingTest, TheRecordLeavesOutDefaults) {
+    SetBalance("game", R"({"StartingBalance": 250})");
+    Start();
+    EXPECT_EQ(StoredRecord(), "");
+
+    Idle().GetUser() = {.Resources = Idle().GetUser().Resources};
+    Idle().PersistUser(false);
+    EXPECT_EQ(StoredRecord(), R"({"Generators":{},"Resources":{"points":250.0},"SavedStats":{}})");
+    Entry("Mill").Amount = 2;
+    Idle().PersistUser(false);
+    EXPECT_THAT(StoredRecord(), testing::HasSubstr(R"("Mill":{"Amount":2,"GenerationState":1})"));
+}
+
+TEST_F(SavingTest, AnUnreadableRecordIsKeptAside) {
+    Start();
+    const std::string damaged = R"({"Generators":{"Mill":{"Amou)";
+    Player().SetPlayerData(IdleUserManager::RecordKey, {damaged, false}, Mode());
+    Open("idle_core");
+    ExpectError("while deserializing Json");
+    EXPECT_EQ(Points(), 1000);
+
+    Reopen(0);
+    EXPECT_EQ(Player().GetFromPlayerData(IdleUserManager::UnreadableRecordKey, Mode()), damaged);
+}
+
+TEST_F(SavingTest, NullEntriesInARecordAreDropped) {
+    Start();
+    const std::string record = R"({"Generators":{"Mill":null},"Resources":{"points":7},"SavedStats":{"level":null}})";
+    Player().SetPlayerData(IdleUserManager::RecordKey, {record, false}, Mode());
+    Open("idle_core");
+    Idle().SoftResetStats();
+    EXPECT_EQ(Points(), 7);
+    EXPECT_EQ(Entry("Mill").Amount, 0);
+}
+
+TEST_F(SavingTest, ADayLaterTheGameIsWhereItWouldHaveBeen) {
+    UseDisk();
+    Start();
+    ASSERT_TRUE(Generators().PurchaseGenerator("Mill", 1, false));
+    ASSERT_TRUE(Generators().PurchaseGenerator("Mill", 2, false));
+    Wait(4.5);
+    // Three mills of the first rank make (5 + 3 + 3) x 2 every two seconds.
+    EXPECT_EQ(Points(), 1000 - 700 + 2 * 22);
+
+    Reopen(Day);
+    EXPECT_EQ(Entry("Mill").Amount, 3);
+    EXPECT_EQ(offlineSeconds, Day);
+    EXPECT_EQ(Points(), 344 + Day / 2 * 22);
+
+    Reopen(0);
+    EXPECT_EQ(Points(), 344 + Day / 2 * 22) << "the day is not paid twice";
+}
+
+TEST_F(SavingTest, AnEventIsAGameOfItsOwnAndBothGoOnWhileTheOtherIsPlayed) {
+    UseDisk();
+    SetEvents({Winter(-Day, 3 * Day)});
+    Start();
+    ASSERT_TRUE(Generators().PurchaseGenerator("Mill", 1, false));
+
+    GameModeManager::ChangeToLimitedTimeEvent("idle_core");
+    AwaitScene();
+    EXPECT_EQ(Points(), 50);
+    EXPECT_EQ(Generators().GetGeneratorByName("Mill"), nullptr);
+    EXPECT_EQ(ItemsManager::Instance()->Items.at(0)->ItemName, "snowflake");
+    ASSERT_TRUE(Generators().PurchaseGenerator("Sledge", 1, false));
+
+    Reopen(Day);
+    EXPECT_EQ(Mode(), GameModeConstants::MAIN_GAME);
+    const double mainPoints = 900 + Day / 2 * 5;
+    EXPECT_EQ(Points(), mainPoints);
+
+    GameModeManager::ChangeToLimitedTimeEvent("idle_core");
+    AwaitScene();
+    EXPECT_EQ(Entry("Sledge").Amount, 1);
+    EXPECT_EQ(Points(), 30 + Day / 10);
+
+    Player().AddTimeTravel(1000);
+    GameModeManager::ChangeToMainGame("idle_core");
+    AwaitScene();
+    EXPECT_EQ(Entry("Mill").Amount, 1);
+    EXPECT_EQ(Points(), mainPoints + 1000 / 2 * 5);
+}
+
+TEST_F(SavingTest, ASaveBetweenAChangeOfModeAndItsSceneMixesNothingUp) {
+    SetEvents({Winter(-Day, Day)});
+    Start();
+
+    GameModeManager::ChangeToLimitedTimeEvent("idle_core");
+    Player().SaveLocalFile();
+    AwaitScene();
+    EXPECT_EQ(Points(), 50);
+
+    GameModeManager::ChangeToMainGame("idle_core");
+    Reopen(0);
+    EXPECT_EQ(Points(), 1000);
+}
+
+}  // namespace
