@@ -46,7 +46,7 @@ TEST_F(PlainIdleTest, BuyCollectClaimALevelAndPrestige) {
     EXPECT_EQ(Hard(), 5);
     EXPECT_FALSE(View("Claim").ActiveSelf());
 
-    Press(View("StartOver"));
+    Tap(Game(), View("StartOver"));
     AwaitScene();
     EXPECT_EQ(Points(), 1000);
     EXPECT_EQ(TextOf(View(Oven, "Price")), "200");
