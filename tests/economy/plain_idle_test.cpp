@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
+#include "sdk/presentation/localization/localization.h"
 #include "tests/economy/economy_test.h"
 #include "tests/support/touch.h"
 
@@ -14,6 +15,7 @@ enum Row { Mill, Oven, Hive };
 class PlainIdleTest : public EconomyTest {
 protected:
     void SetUp() override {
+        Localization::Load(Assets::Get<TextAsset>("PlainIdleTexts"));
         Start("plain_idle");
         Frames(2);
     }
