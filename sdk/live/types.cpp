@@ -1,12 +1,12 @@
 #include "sdk/types.h"
 
 #include "engine/core/types.h"
-#include "sdk/prelude.h"
+#include "sdk/live/events/limited_time_events_manager.h"
 
 namespace TalwickSdk {
 
 void RegisterLiveTypes() {
-    // One line per topic.
+    Types::RegisterComponents<LimitedTimeEventsManager>();
 }
 
 }  // namespace TalwickSdk
