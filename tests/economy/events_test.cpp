@@ -1,6 +1,6 @@
 #include "sdk/economy/levels/level_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 
 namespace {
 

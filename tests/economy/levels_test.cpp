@@ -1,7 +1,7 @@
 #include "sdk/economy/levels/level_manager.h"
 #include "sdk/economy/levels/soft_reset_manager.h"
 #include "sdk/economy/upgrades/upgrades_manager.h"
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 
 namespace {
 

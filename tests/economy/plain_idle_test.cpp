@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/presentation/localization/localization.h"
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 #include "tests/support/touch.h"
 
 namespace {

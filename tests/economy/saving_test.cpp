@@ -1,5 +1,5 @@
 #include "sdk/economy/items/items_manager.h"
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 
 namespace {
 

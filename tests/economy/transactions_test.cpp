@@ -1,7 +1,7 @@
 #include "sdk/economy/items/items_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/economy/transactions/weighted_draw.h"
-#include "tests/economy/economy_test.h"
+#include "economy_test.h"
 
 namespace {
 
