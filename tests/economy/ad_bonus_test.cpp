@@ -1,5 +1,5 @@
-#include "sdk/economy/ads/ad_bonus_manager.h"
 #include "economy_test.h"
+#include "sdk/economy/ads/ad_bonus_manager.h"
 
 namespace {
 
@@ -82,7 +82,9 @@ TEST_F(AdBonusTest, ABonusThatExpiredBeforeTheLastSaveCoversNothing) {
 class RecordingScheduler : public Component, public INotificationScheduler {
 public:
     bool HasNotification(const std::string&) const override { return true; }
-    void SendNotification(const std::string& id, double seconds) override { Calls.push_back(fmt::format("{} in {}", id, seconds)); }
+    void SendNotification(const std::string& id, double seconds) override {
+        Calls.push_back(fmt::format("{} in {}", id, seconds));
+    }
     void CancelNotification(const std::string& id) override { Calls.push_back("cancel " + id); }
 
     std::vector<std::string> Calls;
@@ -95,7 +97,8 @@ TEST_F(AdBonusTest, NotificationsFollowTheBonus) {
     Open("idle_core");
     Watch(2);
     Idle().PersistUser(true);
-    EXPECT_THAT(scheduler.Calls, ElementsAre("NoAdBonus in 0", "AdBonusExpires in 100", "AdBonusExpires in 200", "cancel NoAdBonus"));
+    EXPECT_THAT(scheduler.Calls, ElementsAre("NoAdBonus in 0", "AdBonusExpires in 100",
+                                             "AdBonusExpires in 200", "cancel NoAdBonus"));
 }
 
 }  // namespace

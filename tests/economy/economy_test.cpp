@@ -24,7 +24,9 @@ public:
 /// Always has a video. The test raises the events that say how it went.
 class ScriptedAdsManager : public AdsManager {
     struct Provider : AdsService {
-        bool IsAdAvailable(int adType, const std::string&) override { return adType == AdTypes::REWARDED_VIDEO; }
+        bool IsAdAvailable(int adType, const std::string&) override {
+            return adType == AdTypes::REWARDED_VIDEO;
+        }
     };
 
     std::unique_ptr<IAdsService> CreateService() override { return std::make_unique<Provider>(); }
@@ -32,21 +34,25 @@ class ScriptedAdsManager : public AdsManager {
 
 Json Moment(const char* comparison, int secondsFromNow) {
     const DateTime date = TimeHelper::FromUnixTime(Truncate<std::int64_t>(Time::Utc()) + secondsFromNow);
-    return Json::MakeObject({{"$type", "TimePrereq"}, {"Comparison", comparison}, {"Date", TimeHelper::FormatDate(date, "yyyy-MM-dd HH:mm:ss")}});
+    return Json::MakeObject({{"$type", "TimePrereq"},
+                             {"Comparison", comparison},
+                             {"Date", TimeHelper::FormatDate(date, "yyyy-MM-dd HH:mm:ss")}});
 }
 
 }  // namespace
 
 EconomyTest::EconomyTest() : balance_(Json::Parse(Assets::Get<TextAsset>("PlainIdleBalance")->Text)) {
     Types::RegisterComponents<SavingIdleUserManager, ScriptedAdsManager, CountingProductionManager>();
-    ResourceGenerationManager::OnProcessOfflineFinished.Subscribe(this, [this](const ResourceTable& report, std::int64_t seconds) {
-        offlineReport = report;
-        offlineSeconds = seconds;
-    });
+    ResourceGenerationManager::OnProcessOfflineFinished.Subscribe(
+        this, [this](const ResourceTable& report, std::int64_t seconds) {
+            offlineReport = report;
+            offlineSeconds = seconds;
+        });
 }
 
 Json EconomyTest::Winter(int start, int end, int number) {
-    Json event = Json::Parse(R"({"Name": "winter", "Configurations": {"game": "game_winter", "generators": "generators_winter", "items": "items_winter"}})");
+    Json event = Json::Parse(
+        R"({"Name": "winter", "Configurations": {"game": "game_winter", "generators": "generators_winter", "items": "items_winter"}})");
     event.Set("Number", number);
     event.Set("Prerequisites", Json::MakeArray({Moment("lt", start), Moment("gt", end)}));
     return event;
@@ -97,8 +103,10 @@ std::vector<std::string> EconomyTest::Transactions() {
     std::vector<std::string> texts;
     for (const TransactionEventModel& event : Analytics().Transactions) {
         std::string& text = texts.emplace_back(event.TransactionType + " " + event.Origin);
-        for (const auto& sink : event.Sinks) text += fmt::format(" -{}:{}:{}", sink.Key, sink.Amount, sink.Type);
-        for (const auto& source : event.Sources) text += fmt::format(" +{}:{}:{}", source.Key, source.Amount, source.Type);
+        for (const auto& sink : event.Sinks)
+            text += fmt::format(" -{}:{}:{}", sink.Key, sink.Amount, sink.Type);
+        for (const auto& source : event.Sources)
+            text += fmt::format(" +{}:{}:{}", source.Key, source.Amount, source.Type);
     }
     return texts;
 }

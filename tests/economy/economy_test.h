@@ -38,7 +38,9 @@ protected:
     EconomyTest();
 
     void SetBalance(std::string_view key, std::string_view json) { balance_.Set(key, Json::Parse(json)); }
-    void SetEvents(Json::Array events) { balance_.Set("events", Json::MakeObject({{"Events", std::move(events)}})); }
+    void SetEvents(Json::Array events) {
+        balance_.Set("events", Json::MakeObject({{"Events", std::move(events)}}));
+    }
     /// An event with a balance of its own, whose window is given in seconds from now.
     static Json Winter(int start, int end, int number = 7);
     /// Keeps the saves in a real folder.
@@ -55,20 +57,28 @@ protected:
     static IdleUserManager& Idle() { return *IdleUserManager::Instance(); }
     static ResourceManager& Resources() { return *ResourceManager::Instance(); }
     static GameplayModifiersManager& Modifiers() { return *GameplayModifiersManager::Instance(); }
-    static CountingProductionManager& Production() { return dynamic_cast<CountingProductionManager&>(*ResourceGenerationManager::Instance()); }
+    static CountingProductionManager& Production() {
+        return dynamic_cast<CountingProductionManager&>(*ResourceGenerationManager::Instance());
+    }
 
     static std::string Mode() { return GameModeManager::CurrentGameMode(); }
     static double Points() { return Resources().GetResourceAmount("points"); }
     static void SetPoints(double points) { Resources().ModifyResource("points", points - Points(), true); }
     static int Hard() { return Player().GetCurrencyBalance("hard", Mode()); }
-    static double OutputFactor() { return GeneratorModifiersModel::Instance()->AllGeneratorBonusMultiplierByGroup.Result(); }
-    static const GeneratorItemModel& Config(const std::string& name) { return *Generators().GetGeneratorByName(name); }
+    static double OutputFactor() {
+        return GeneratorModifiersModel::Instance()->AllGeneratorBonusMultiplierByGroup.Result();
+    }
+    static const GeneratorItemModel& Config(const std::string& name) {
+        return *Generators().GetGeneratorByName(name);
+    }
     static GeneratorUserModel& Entry(const std::string& name) { return *Idle().GetGeneratorFromUser(name); }
     static SavedStatModel Stat(const std::string& name) { return *Idle().GetSavedStat(name, Mode()); }
     static std::string StoredRecord() { return Player().GetFromPlayerData("idle_user", Mode()); }
 
     /// Buys for nothing.
-    static void Own(const std::string& generator, int amount) { ASSERT_TRUE(Generators().PurchaseGenerator(generator, amount, true)); }
+    static void Own(const std::string& generator, int amount) {
+        ASSERT_TRUE(Generators().PurchaseGenerator(generator, amount, true));
+    }
     static TransactionResultModel Grant(const std::string& item, int amount);
 
     template <class Kind>

@@ -1,6 +1,6 @@
+#include "economy_test.h"
 #include "sdk/economy/levels/level_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
-#include "economy_test.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST_F(EventsTest, OnlyTheLatestEventsKeepTheirPlayerData) {
     for (const int number : {-1, 7, 8}) partitions[std::to_string(number)].Counters["EventNumber"] = number;
 
     Reopen(0);
-    EXPECT_THAT(Player().GetAllPlayerInfoModels(), testing::ElementsAre(testing::Key("-1"), testing::Key("8"), testing::Key("MainGame")));
+    EXPECT_THAT(Player().GetAllPlayerInfoModels(),
+                testing::ElementsAre(testing::Key("-1"), testing::Key("8"), testing::Key("MainGame")));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST_F(GeneratorsTest, PricesGrowGeometricallyUpToTheMaximum) {
     EXPECT_EQ(Generators().GetGeneratorUpgradeCost("Mill", 2)->Amount, 2400);
 
     Entry("Mill").Amount = 99;
-    EXPECT_EQ(Generators().GetGeneratorUpgradeCost("Mill", 5)->Amount, Generators().GetGeneratorUpgradeCost("Mill")->Amount);
+    EXPECT_EQ(Generators().GetGeneratorUpgradeCost("Mill", 5)->Amount,
+              Generators().GetGeneratorUpgradeCost("Mill")->Amount);
     Entry("Mill").Amount = 101;
     EXPECT_TRUE(Generators().IsGeneratorAtMax("Mill"));
     EXPECT_EQ(Generators().GetGeneratorUpgradeCost("Mill"), nullptr);
@@ -33,7 +34,8 @@ TEST_F(GeneratorsTest, PricesGrowGeometricallyUpToTheMaximum) {
 TEST_F(GeneratorsTest, CountsTheUnitsThatTheBalanceCovers) {
     Start();
     Own("Mill", 3);
-    for (const auto& [balance, cap, units] : {std::tuple{2400.0, 0, 2}, {2399, 0, 1}, {700, 0, 1}, {-5000, 0, 1}, {1e9, 4, 4}}) {
+    for (const auto& [balance, cap, units] :
+         {std::tuple{2400.0, 0, 2}, {2399, 0, 1}, {700, 0, 1}, {-5000, 0, 1}, {1e9, 4, 4}}) {
         SetPoints(balance);
         EXPECT_EQ(Generators().GetMaxGeneratorsPurchasable("Mill", cap), units) << balance;
     }

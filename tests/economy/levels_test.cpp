@@ -1,7 +1,7 @@
+#include "economy_test.h"
 #include "sdk/economy/levels/level_manager.h"
 #include "sdk/economy/levels/soft_reset_manager.h"
 #include "sdk/economy/upgrades/upgrades_manager.h"
-#include "economy_test.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST_F(LevelsTest, OnlyTheHighestLevelPays) {
     LevelManager& levels = *LevelManager::Instance();
     int rewarded = 0;
     for (int claim = 0; claim < 2; ++claim) {
-        levels.ClaimLevel([&](const TransactionResultModel& reward) { rewarded += reward.Currencies.at("hard"); });
+        levels.ClaimLevel(
+            [&](const TransactionResultModel& reward) { rewarded += reward.Currencies.at("hard"); });
     }
     EXPECT_EQ(rewarded, 5);
     EXPECT_EQ(Points(), 1000 + 1000 + 1500);
@@ -38,7 +39,8 @@ TEST_F(LevelsTest, OnlyTheHighestLevelPays) {
         EXPECT_EQ(Points(), points);
     }
     EXPECT_EQ(Hard(), 5);
-    EXPECT_THAT(Tracked("levelUp"), ElementsAre(R"({"newMaxLevel":1.0})", R"({"newMaxLevel":2.0})", R"({"newMaxLevel":3.0})"));
+    EXPECT_THAT(Tracked("levelUp"),
+                ElementsAre(R"({"newMaxLevel":1.0})", R"({"newMaxLevel":2.0})", R"({"newMaxLevel":3.0})"));
     EXPECT_THAT(Tracked("NewPrestige"), ElementsAre(R"({"CurrentLevel":2.0,"AmountPrestigesDone":1})"));
 }
 

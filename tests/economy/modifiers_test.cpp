@@ -12,7 +12,10 @@ TEST_F(ModifiersTest, GroupsAddUpWithinAndMultiplyBetween) {
     Start();
     const auto inA = Modifier<AllGeneratorBonusMultiplier>(1.5, "A");
     const std::pair<std::shared_ptr<GameplayModifierModel>, double> steps[] = {
-        {Modifier<AllGeneratorBonusMultiplier>(2), 2}, {inA, 3}, {inA, 4}, {Modifier<AllGeneratorBonusMultiplier>(3, "B"), 12}};
+        {Modifier<AllGeneratorBonusMultiplier>(2), 2},
+        {inA, 3},
+        {inA, 4},
+        {Modifier<AllGeneratorBonusMultiplier>(3, "B"), 12}};
     for (const auto& [modifier, result] : steps) {
         Modifiers().ApplyGameplayModifier(modifier);
         EXPECT_EQ(OutputFactor(), result);
@@ -43,7 +46,8 @@ TEST_F(ModifiersTest, RemovalGoesByIdentityOrTag) {
     Start();
     const auto tagged = Modifier<AllGeneratorBonusMultiplier>(2);
     tagged->Tag = "Boost";
-    Modifiers().ApplyGameplayModifiers(GameplayModifiers{tagged, nullptr, tagged, Modifier<AllGeneratorBonusMultiplier>(5)});
+    Modifiers().ApplyGameplayModifiers(
+        GameplayModifiers{tagged, nullptr, tagged, Modifier<AllGeneratorBonusMultiplier>(5)});
 
     Modifiers().RemoveGameplayModifier(tagged->Clone());
     EXPECT_EQ(OutputFactor(), 20);

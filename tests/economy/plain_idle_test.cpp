@@ -1,8 +1,8 @@
+#include "economy_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/presentation/localization/localization.h"
-#include "economy_test.h"
 #include "tests/support/touch.h"
 
 namespace {
@@ -21,7 +21,9 @@ protected:
     }
 
     static GameObject& View(std::string_view path) { return *Ref(Scenes::Root().Find("Screen")->Find(path)); }
-    static GameObject& View(Row row, std::string_view path) { return *Ref(View("Rows").Child(row).Find(path)); }
+    static GameObject& View(Row row, std::string_view path) {
+        return *Ref(View("Rows").Child(row).Find(path));
+    }
     static std::string TextOf(const GameObject& view) { return view.GetInChildren<Text>()->GetText(); }
     static bool Usable(const GameObject& button) { return button.Get<Button>()->IsUsable(); }
 
@@ -88,12 +90,14 @@ TEST_F(PlainIdleTest, OnlyACompletedVideoStacksTheBonusAndOnlyOnce) {
     Press(View("WatchAd"));
     AdsManager::OnRewardedVideoCompleted.Raise();
     AdsManager::OnRewardedVideoClosed.Raise();
-    EXPECT_THAT(Tracked("AdAction"), ElementsAre(
-        R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"started"})",
-        R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"failed","error":"no fill"})",
-        R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"started"})",
-        R"({"adType":"RewardedVideo","actionType":"completed","adPlacement":"bonus"})",
-        R"({"adType":"RewardedVideo","actionType":"closed","adPlacement":"bonus"})"));
+    EXPECT_THAT(
+        Tracked("AdAction"),
+        ElementsAre(
+            R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"started"})",
+            R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"failed","error":"no fill"})",
+            R"({"adType":"RewardedVideo","adPlacement":"bonus","actionType":"started"})",
+            R"({"adType":"RewardedVideo","actionType":"completed","adPlacement":"bonus"})",
+            R"({"adType":"RewardedVideo","actionType":"closed","adPlacement":"bonus"})"));
 
     Press(View("WatchAd"));
     AdsManager::OnRewardedVideoClosed.Raise();

@@ -1,5 +1,5 @@
-#include "sdk/economy/items/items_manager.h"
 #include "economy_test.h"
+#include "sdk/economy/items/items_manager.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST_F(SavingTest, AnUnreadableRecordIsKeptAside) {
 
 TEST_F(SavingTest, NullEntriesInARecordAreDropped) {
     Start();
-    const std::string record = R"({"Generators":{"Mill":null},"Resources":{"points":7},"SavedStats":{"level":null}})";
+    const std::string record =
+        R"({"Generators":{"Mill":null},"Resources":{"points":7},"SavedStats":{"level":null}})";
     Player().SetPlayerData(IdleUserManager::RecordKey, {record, false}, Mode());
     Open("idle_core");
     Idle().SoftResetStats();

@@ -1,7 +1,7 @@
+#include "economy_test.h"
 #include "sdk/economy/items/items_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/economy/transactions/weighted_draw.h"
-#include "economy_test.h"
 
 namespace {
 
@@ -10,7 +10,11 @@ using testing::ElementsAre;
 class TransactionsTest : public EconomyTest {
 protected:
     void StartWithItems(std::string_view more) {
-        SetBalance("items", fmt::format(R"([{{"ItemName": "gem", "IsStackable": true, "Class": "Jewel"}}, {{"ItemName": "hat"}}, {}])", more));
+        SetBalance(
+            "items",
+            fmt::format(
+                R"([{{"ItemName": "gem", "IsStackable": true, "Class": "Jewel"}}, {{"ItemName": "hat"}}, {}])",
+                more));
         Start();
     }
 
@@ -23,7 +27,8 @@ protected:
 
 TEST(WeightedDraw, TakesTheFirstEntryWhoseRunningShareReachesTheRoll) {
     const std::array weights{1.0F, 1.0F, 2.0F};
-    for (const auto& [roll, index] : {std::pair{0.0F, 0}, {0.25F, 0}, {0.26F, 1}, {0.5F, 1}, {0.51F, 2}, {1.0F, 2}}) {
+    for (const auto& [roll, index] :
+         {std::pair{0.0F, 0}, {0.25F, 0}, {0.26F, 1}, {0.5F, 1}, {0.51F, 2}, {1.0F, 2}}) {
         EXPECT_EQ(DrawByWeight(weights, roll), index) << roll;
     }
     EXPECT_EQ(DrawByWeight(std::array{-1.0F, 1.0F}, 0.7F), 0);
@@ -55,7 +60,8 @@ TEST_F(TransactionsTest, ACompositeCostPaysAllAndReportsOnce) {
     cost->DeductCost("shop", true);
     EXPECT_EQ(Points(), 750);
     EXPECT_EQ(Hard(), 0);
-    EXPECT_THAT(Transactions(), ElementsAre("CompositeCost shop -hard:4:Currency -points:250:Resource -RM:0:RM"));
+    EXPECT_THAT(Transactions(),
+                ElementsAre("CompositeCost shop -hard:4:Currency -points:250:Resource -RM:0:RM"));
     EXPECT_THAT(StoredRecord(), testing::HasSubstr("750"));
 
     cost->RevertDeductCost();
@@ -74,14 +80,17 @@ TEST_F(TransactionsTest, ACompositeGrantKeepsItsMembersResultsApart) {
         {"$type": "SetFlagTransaction", "Key": "seen", "Value": true}]})");
 
     const TransactionResultModel result = grant->ApplyTransaction("gift", true);
-    const auto member = [&](const char* index) { return *result.CustomResult.at(index).AsRecord<TransactionResultModel>(); };
+    const auto member = [&](const char* index) {
+        return *result.CustomResult.at(index).AsRecord<TransactionResultModel>();
+    };
     EXPECT_TRUE(result.Error.empty() && result.Currencies.empty());
     EXPECT_EQ(member("0").Error, "Item doesn't exist.");
     EXPECT_EQ(member("1").Currencies.at("hard"), 3);
     EXPECT_EQ(member("3").CustomResult.at("wins"), Json(2));
     EXPECT_EQ(Player().GetCounter("wins", Mode()), 7);
     EXPECT_TRUE(Player().GetFlag("seen", Mode()));
-    EXPECT_THAT(Transactions(), ElementsAre("CurrencyTransaction gift +hard:3:Currency", "ResourceTransaction gift -points:-10:Resource"));
+    EXPECT_THAT(Transactions(), ElementsAre("CurrencyTransaction gift +hard:3:Currency",
+                                            "ResourceTransaction gift -points:-10:Resource"));
 }
 
 TEST_F(TransactionsTest, APaidBundleMergesItsDropsIntoOneResultAndOneEvent) {
@@ -90,7 +99,8 @@ TEST_F(TransactionsTest, APaidBundleMergesItsDropsIntoOneResultAndOneEvent) {
         {"$type": "DropableItemModel", "ItemName": "gem", "Amount": 0},
         {"$type": "DropableItemModel", "ItemName": "hat"},
         {"$type": "DropableItemModel", "ItemName": "missing"}]})");
-    ItemTransaction purchase(ItemsManager::Instance()->GetItem("box"), 2, std::make_shared<CurrencyCost>("hard", 5));
+    ItemTransaction purchase(ItemsManager::Instance()->GetItem("box"), 2,
+                             std::make_shared<CurrencyCost>("hard", 5));
     EXPECT_EQ(purchase.ApplyTransaction("shop", true).Error, "not_enough");
     EXPECT_EQ(Owned("gem"), 0);
 
@@ -100,7 +110,9 @@ TEST_F(TransactionsTest, APaidBundleMergesItsDropsIntoOneResultAndOneEvent) {
     EXPECT_EQ(result.ToString(), "Items: gem (2)/ hat (1)/ hat (1)/  \n Currencies: soft:200 / ");
     EXPECT_EQ(Owned("gem"), 2);
     EXPECT_EQ(Hard(), 0);
-    EXPECT_THAT(Transactions(), ElementsAre("ItemTransaction shop -hard:5:Currency +box:2: +soft:200:Currency +gem:2:Jewel +hat:1:"));
+    EXPECT_THAT(
+        Transactions(),
+        ElementsAre("ItemTransaction shop -hard:5:Currency +box:2: +soft:200:Currency +gem:2:Jewel +hat:1:"));
 }
 
 TEST_F(TransactionsTest, AGachaSpendsItsBudgetByWeight) {
@@ -121,7 +133,8 @@ TEST_F(TransactionsTest, AGachaPullsOnceFromADroptableAndMultipliesTheDrop) {
 }
 
 TEST_F(TransactionsTest, ItemsThatWouldNeverFinishOpeningEndWithAnError) {
-    StartWithItems(R"({"$type": "GachaItemModel", "ItemName": "free", "TotalValue": 5, "Items": [{"ItemName": "gem"}]},
+    StartWithItems(
+        R"({"$type": "GachaItemModel", "ItemName": "free", "TotalValue": 5, "Items": [{"ItemName": "gem"}]},
         {"$type": "GachaItemModel", "ItemName": "mirror", "TotalValue": 2, "Items": [{"ItemName": "mirror", "Value": 1}]},
         {"$type": "BundleItemModel", "ItemName": "egg", "Items": [
             {"$type": "DropableItemModel", "ItemName": "hen"}, {"$type": "DropableItemModel", "ItemName": "gem"}]},
