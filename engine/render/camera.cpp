@@ -97,12 +97,17 @@ void VirtualCamera::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("Size", Size);
     fields("Priority", Priority);
+    fields("LeastAspect", LeastAspect);
+}
+
+float VirtualCamera::ViewSize() const {
+    return Size * std::max(1.0F, LeastAspect * Screen::Size().y / Screen::Size().x);
 }
 
 Vec2 VirtualCamera::ViewCenter() const {
     const Vec2 position = GetTransform().Position();
     const auto* confiner = Owner().Get<CameraConfiner>();
-    return confiner != nullptr && confiner->IsEnabled() ? confiner->Confine(position, HalfView(Size))
+    return confiner != nullptr && confiner->IsEnabled() ? confiner->Confine(position, HalfView(ViewSize()))
                                                         : position;
 }
 
@@ -154,7 +159,7 @@ void Camera::OnLateUpdate() {
     const auto& candidates = RunState<Rig>().VirtualCameras;
     if (candidates.empty()) return;
     const VirtualCamera* showing = std::ranges::max(candidates, {}, &VirtualCamera::Priority);
-    Size = showing->Size;
+    Size = showing->ViewSize();
     GetTransform().SetPosition(showing->ViewCenter());
 }
 

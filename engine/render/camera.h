@@ -26,9 +26,13 @@ class VirtualCamera final : public Component {
 public:
     float Size = 7.5F;
     int Priority = 0;
+    /// Width over height. A narrower screen shows as much width as this one would, and so more height.
+    float LeastAspect = 0;
 
     void Describe(Fields& fields) override;
 
+    /// Size, grown for a screen narrower than LeastAspect.
+    float ViewSize() const;
     /// The object's position, confined.
     Vec2 ViewCenter() const;
 

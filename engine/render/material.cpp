@@ -20,6 +20,7 @@ void Material::Describe(Fields& fields) {
     fields("Value", Value);
     fields("Along", Along);
     fields("Across", Across);
+    fields("ScrollRate", ScrollRate);
     fields("Sprites", Sprites);
     fields("Additive", Additive);
 }

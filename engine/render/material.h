@@ -35,6 +35,8 @@ struct Material {
     /// For Scroll: where one unit along the strip's x and y goes.
     Vec2 Along{1, 0};
     Vec2 Across{0, 1};
+    /// For Scroll: how far the strip travels for each unit of the renderer's scroll speed.
+    float ScrollRate = 1;
 
     /// For a particle system: what to throw in place of its own sprites.
     std::vector<Asset<Sprite>> Sprites;

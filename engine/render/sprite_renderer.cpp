@@ -24,7 +24,8 @@ void SpriteRenderer::Draw(Painter& painter) const {
     const Rect area{sprite.Bounds().Min * stretch, sprite.Bounds().Max * stretch};
 
     if (paint.Effect != nullptr && paint.Effect->Kind == MaterialKind::Scroll) {
-        const auto offset = static_cast<float>(std::fmod(Scrolled() / ArtScale(), sprite.Size.x));
+        const double travelled = Scrolled() * paint.Effect->ScrollRate / ArtScale();
+        const auto offset = static_cast<float>(std::fmod(travelled, sprite.Size.x));
         painter.DrawTiled(sprite, toWorld * Affine{paint.Effect->Along, paint.Effect->Across, {}}, area,
                           paint, {sprite.Size.x, area.Size().y}, {offset, 0});
     } else if (!Size || Mode == SpriteMode::Stretched) {

@@ -28,6 +28,8 @@ public:
     /// For a Scroll material: local units along the strip per game second. A change makes no jump.
     float ScrollSpeed() const { return scrollSpeed_; }
     void SetScrollSpeed(float speed);
+    /// Jumps into step with every other aligned strip of the same speed.
+    void AlignScroll() { scrollOrigin_ = 0; }
 
 private:
     int UpdateOrder() const override { return NeverUpdated; }

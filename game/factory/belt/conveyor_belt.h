@@ -118,6 +118,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// An active object of the gameplay pool, standing on `parent`. Throws ContentError for an unknown name.
+    static GameObject& TakeFromPool(const std::string& name, GameObject& parent);
+
     /// Runs by itself when the start-up steps are done.
     void Initialize();
     bool IsInitialized() const { return initialized_; }
@@ -146,6 +149,7 @@ private:
     void SetScannerPosition(int cell);
     void UpdateBeltSpeed();
     void HideLoadingScreen();
+    float SpeedAt(int cell) const;
     Vec2 CellPosition(int cell) const;
     /// -1 without a station, or a place for it.
     int LastSlotCell(const GeneratorItemModel* station);

@@ -6,13 +6,15 @@
 
 class FumboStore : public Component {
 public:
+    /// The two ends of a package's flight. It sets out from the last cell, which the store stands on.
     Ref<Transform> PackageOrigin;
     Ref<Transform> PackageDestination;
     /// The goods on the counter.
     std::vector<Ref<SpriteRenderer>> SweetSprites;
 
     void Describe(Fields& fields) override;
-    void Initialize();
+    /// Shows the goods of that world.
+    void Initialize(const std::string& world) const;
     /// From here on the product's package looks after itself.
     void DoEnterStoreAnimation(ConveyorBelt::Product& product) const;
 };

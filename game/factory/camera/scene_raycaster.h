@@ -17,7 +17,7 @@ public:
 /// Answers a click with the calls that the scene file gives it.
 class SceneClickableElement : public Component, public ISceneClickableObject {
 public:
-    Binding OnClickEvent;
+    Bindings OnClickEvent;
 
     void Describe(Fields& fields) override;
     void OnClick() override;

@@ -61,11 +61,11 @@ private:
     bool IsGenerating() const;
 
     void Loop(std::string_view animation) const;
-    void ShowEmpty() const;
+    void ShowWithoutProduct() const;
     void RefreshSkin(const std::string& generator);
     void BeginTransfer(Transfer transfer, std::string_view animation);
     void LetGoOfProduct() const;
-    void AnimationCompleted(const std::string& animation);
+    void AnimationCompleted();
     void CompletePull();
     void CompletePush();
     void GenerationStarted(const std::string& generator, int slot);
