@@ -2,7 +2,7 @@
 // are parts of a level's object.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 #include "game/prelude.h"
 
 /// The depth of something that stands at that height: what is further up the screen is further away.

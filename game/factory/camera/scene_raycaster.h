@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/binding.h"
-#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 #include "game/prelude.h"
 #include "sdk/foundation/startup/singleton.h"
 

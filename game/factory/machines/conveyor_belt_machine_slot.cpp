@@ -114,7 +114,7 @@ void ConveyorBeltMachineSlot::ForcePullProduct() {
 void ConveyorBeltMachineSlot::CompletePull() {
     transfer_ = Transfer::None;
     const bool automated = IsAutomated();
-    Loop(automated ? GENERATING_ANIMATION : CLOSE_IDLE_ANIMATION);
+    Loop(automated || IsGenerating() ? GENERATING_ANIMATION : CLOSE_IDLE_ANIMATION);
     if (automated) PraloGeneratorManager::Instance()->Generate(generatorName_, slotIndex_);
     // A copy, since a listener may clear the slot.
     OnProductPulled.Raise(generatorName_, slotIndex_, ConveyorBelt::ProductPtr(product_));
@@ -176,6 +176,8 @@ void ConveyorBeltMachineSlot::Clear() {
     *record = {};
     ShowWithoutProduct();
     OnSlotForceClear.Raise(generatorName_, slotIndex_);
+    // Nothing else would ever start an automated base station again.
+    if (IsAutomated()) TryGenerate();
 }
 
 // The look.
