@@ -1,0 +1,193 @@
+#include <set>
+
+#include "engine/animation/skeleton_animation.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/factory/belt/fumbo_store.h"
+#include "game/factory/belt/scanner_floating_text_manager.h"
+#include "game/factory/generators/pralo_resource_generator_manager.h"
+#include "game/factory/machines/pralo_follow_bone.h"
+#include "game/factory/progression/progression_keys.h"
+#include "game/factory/progression/progression_manager.h"
+#include "tests/factory/floor/floor_test.h"
+
+namespace {
+
+using Production = PraloResourceGeneratorManager;
+
+template <class T>
+int CountShown() {
+    return static_cast<int>(std::ranges::count_if(Scenes::Root().GetAllInChildren<T>(), &T::IsActiveAndEnabled));
+}
+
+class BeltTest : public FloorTest {
+protected:
+    static double Output(int station) {
+        return Stations().GetGeneratorProductionPerInterval(*Stations().GetGeneratorByName(Name(station)), 1, false);
+    }
+    /// Has the base station of level 0 put one pralo on the belt.
+    void MakeDough() {
+        Slot(0).TryGenerate();
+        ASSERT_TRUE(Until([] { return Slot(0).HasProduct(); }));
+        ASSERT_TRUE(Until([] { return !Slot(0).HasProduct(); }));
+    }
+    /// A product that two hold is in here twice.
+    static std::vector<ConveyorBelt::ProductPtr> Unsold() {
+        std::vector<ConveyorBelt::ProductPtr> held = Belt().Products();
+        for (const auto& place : Belt().MachinesData) {
+            for (const auto& slot : place.Slots) {
+                if (slot.Slot && slot.Slot->HasProduct()) held.push_back(slot.Slot->HeldProduct());
+            }
+        }
+        std::erase_if(held, [](const auto& product) { return product->CashedIn; });
+        return held;
+    }
+};
+
+TEST_F(BeltTest, ReachesTheNextStationAndKeepsTheScannerBehindTheLastBought) {
+    Open(2);
+    const struct {
+        int End, Scanner;
+    } stages[] = {{7, 5}, {13, 5}, {19, 11}, {19, 17}};
+    for (int bought = 0; bought <= 3; ++bought) {
+        SCOPED_TRACE(bought);
+        if (bought > 0) Buy(bought - 1);
+        const auto [end, scanner] = stages[bought];
+        EXPECT_EQ(Belt().LastActiveCell(), end);
+        EXPECT_EQ(Belt().ScannerIndex, scanner);
+        EXPECT_EQ(Scenes::FindFirst<FumboStore>()->GetTransform().Position(),
+                  Belt().BeltCells[end].CellTransform->Position());
+        for (const auto& piece : Belt().BeltRenderers) {
+            EXPECT_EQ(piece.Renderer->IsActiveAndEnabled(), piece.Index <= end);
+            EXPECT_FLOAT_EQ(piece.Renderer->ScrollSpeed(), Belt().BeltSpeed * (piece.Index < scanner ? 3.77F : 7.54F));
+        }
+        for (int station = 0; station < 3; ++station) {
+            EXPECT_EQ(Machine(station).MachineSkeleton->IsActiveAndEnabled(), station < bought);
+            EXPECT_EQ(Machine(station).BuildPlatformSpriteRenderer->IsActiveAndEnabled(), station == bought);
+        }
+    }
+}
+
+TEST_F(BeltTest, EveryLevelSellsAPraloThatAllItsStationsWorkedOn) {
+    for (int level = 0; level < 8; ++level) {
+        SCOPED_TRACE(level);
+        Open(level);
+        BuyEverything();
+        double fullPrice = 0;
+        for (const auto& place : Belt().MachinesData) fullPrice += Output(place.Index);
+        double best = 0;
+        const Object listener;
+        Production::OnProductCashed.Subscribe(
+            &listener, [&](const std::string&, const std::string&, double price) { best = std::max(best, price); });
+        EXPECT_TRUE(Game().WaitUntil([] { return Counter(ProgressionKeys::FinishedPralies) > 0; }, 90));
+        EXPECT_DOUBLE_EQ(best, fullPrice);
+        EXPECT_THAT(Game().UnexpectedErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(BeltTest, APraloThatFindsTheSlotBusyIsSoldUnfinished) {
+    Open(0);
+    Buy(0);
+    Buy(1);
+    MakeDough();
+    MakeDough();
+    ASSERT_TRUE(Until([] { return Points() > 0; }));
+    EXPECT_EQ(Points(), Output(0));
+    EXPECT_EQ(Counter(ProgressionKeys::UnfinishedPralies), 1);
+    EXPECT_EQ(Counter(ProgressionKeys::FinishedPralies), 0);
+
+    Slot(1).TryGenerate();
+    ASSERT_TRUE(Until([] { return Counter(ProgressionKeys::FinishedPralies) == 1; }));
+    EXPECT_EQ(Points(), 2 * Output(0) + Output(1));
+    EXPECT_TRUE(Until([] { return CountShown<StorePackage>() == 0; }));
+    EXPECT_EQ(CountShown<PraloFollowBone>(), 0);
+}
+
+TEST_F(BeltTest, APackageInFlightGoesWhenTheBeltChangesAndComesBackWhole) {
+    Open(0);
+    Buy(0);
+    MakeDough();
+    ASSERT_TRUE(Until([] { return Belt().Products().empty(); }));
+    Game().Wait(0.6);
+    const StorePackage* package = Scenes::FindFirst<StorePackage>();
+    ASSERT_NE(package, nullptr);
+    ASSERT_LT(package->SpriteRenderer->Alpha(), 1);
+
+    Buy(1);
+    EXPECT_FALSE(package->IsActiveAndEnabled());
+    MakeDough();
+    MakeDough();
+    ASSERT_TRUE(Until([&] { return package->IsActiveAndEnabled(); }));
+    EXPECT_EQ(package->SpriteRenderer->Alpha(), 1);
+    EXPECT_EQ(package->SpriteRenderer->SortingLayer(), "Generators");
+}
+
+TEST_F(BeltTest, ClearingTheBeltFromWithinASaleKeepsThatSaleAlone) {
+    Open(0);
+    Buy(0);
+    MakeDough();
+    MakeDough();
+    ASSERT_EQ(Unsold().size(), 2);
+    Production::OnProductCashed.Subscribe(this, [] { Belt().ClearActiveBelt(true); });
+    Game().Wait(20);
+    EXPECT_EQ(Points(), Output(0));
+    EXPECT_EQ(CountShown<PraloFollowBone>() + CountShown<StorePackage>(), 0);
+}
+
+TEST_F(BeltTest, NothingIsSoldOnceTheLevelIsAdvanced) {
+    Open(0);
+    Buy(0);
+    MakeDough();
+    ProgressionManager::OnAdvanceNextLevelStarted.Raise();
+    Game().Wait(20);
+    EXPECT_EQ(Points(), 0);
+}
+
+TEST_F(BeltTest, PricesOverTheScannerAreCapped) {
+    Open(0);
+    const auto texts = ScannerFloatingTextManager::Instance();
+    texts->MaxAmount = 3;
+    for (const double price : {-1, 711, 712, 713, 714}) texts->ShowFloatingText(price, false);
+    EXPECT_EQ(texts->Owner().ChildCount(), 3);
+    Game().Wait(texts->Per + 0.1);
+    EXPECT_TRUE(Drive::SeesText("713"));
+    texts->ShowFloatingText(715, false);
+    EXPECT_EQ(texts->Owner().ChildCount(), 4);
+}
+
+TEST_F(BeltTest, AnHourOfThreeAutomatedStationsLosesNothingAndStopsGrowing) {
+    Open(2);
+    BuyEverything();
+    const std::string base = Name(0);
+    int made = 0;
+    int sold = 0;
+    double produced = 0;
+    double sales = 0;
+    Production::OnGeneratorSlotCollected.Subscribe(this, [&](const std::string& station, int, double output) {
+        made += station == base ? 1 : 0;
+        produced += output;
+    });
+    Production::OnProductCashed.Subscribe(this, [&](const std::string&, const std::string&, double price) {
+        ++sold;
+        sales += price;
+    });
+
+    const auto objectCount = [] { return Scenes::Root().GetAllInChildren<Transform>().size(); };
+    std::size_t settled = 0;
+    for (int second = 1; second <= 3600; ++second) {
+        Game().Wait(1);
+        const auto unsold = Unsold();
+        ASSERT_EQ(std::set(unsold.begin(), unsold.end()).size(), unsold.size()) << "held twice at " << second;
+        ASSERT_EQ(sold + std::ssize(unsold), made) << "at " << second;
+        double inProgress = 0;
+        for (const auto& product : unsold) inProgress += product->Amount;
+        ASSERT_DOUBLE_EQ(sales + inProgress, produced) << "at " << second;
+        if (second == 900) settled = objectCount();
+    }
+    EXPECT_GT(sold, 3000);
+    EXPECT_DOUBLE_EQ(Points(), sales);
+    EXPECT_EQ(Counter(ProgressionKeys::FinishedPralies) + Counter(ProgressionKeys::UnfinishedPralies), sold);
+    EXPECT_EQ(objectCount(), settled);
+}
+
+}  // namespace

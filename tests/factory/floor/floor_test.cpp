@@ -1,0 +1,57 @@
+#include "tests/factory/floor/floor_test.h"
+
+#include "game/factory/camera/main_camera.h"
+#include "game/factory/progression/progression_manager.h"
+#include "sdk/economy/idle/resource_manager.h"
+#include "sdk/foundation/player/player_manager.h"
+#include "sdk/foundation/startup/game_mode_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+bool IsFloorReady() {
+    return ConveyorBelt::Instance() && ConveyorBelt::Instance()->IsInitialized();
+}
+}  // namespace
+
+FloorTest::~FloorTest() {
+    if (game_) {
+        EXPECT_THAT(game_->UnexpectedErrors(), testing::IsEmpty());
+    }
+}
+
+void FloorTest::Open(int level, Vec2 screen) {
+    game_.emplace(Drive::DriverOptions{.ContentRoots = TestContentRoots(), .Size = screen});
+    ASSERT_TRUE(Until(IsFloorReady));
+    const auto progression = ProgressionManager::Instance();
+    for (int done = 0; done <= progression->GetLastLevel(); ++done) progression->CompleteLevelTutorials(done);
+    PlayerManager::Instance()->SetCounter(ProgressionManager::CURRENT_PROGRESSION_KEY, level,
+                                          GameModeConstants::MAIN_GAME, false);
+    Restart();
+}
+
+void FloorTest::Restart() {
+    game_->Restart();
+    ASSERT_TRUE(Until(IsFloorReady));
+    game_->Wait(0.5);
+}
+
+void FloorTest::BuyEverything() {
+    for (int station = 0; station < std::ssize(Belt().MachinesData); ++station) {
+        Buy(station);
+        const std::string name = Name(station);
+        for (int slot = 1; slot < ConveyorBelt::GetMachineMaxSlots(name); ++slot) Stations().UnlockGeneratorSlot(name);
+        Stations().AutomateGeneration(name);
+    }
+}
+
+double FloorTest::Points() {
+    return ResourceManager::Instance()->GetResourceAmount(ResourceManager::POINTS);
+}
+
+int FloorTest::Counter(const std::string& key) {
+    return PlayerManager::Instance()->GetCounter(key, GameModeConstants::MAIN_GAME);
+}
+
+Vec2 FloorTest::OnScreen(Vec2 world) {
+    return Drive::Flipped(MainCamera::Instance()->Camera->WorldToScreen(world));
+}
