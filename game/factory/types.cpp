@@ -1,6 +1,13 @@
 #include "game/types.h"
 
 #include "engine/core/types.h"
+#include "game/factory/belt/belt_layout.h"
+#include "game/factory/belt/fumbo_store.h"
+#include "game/factory/belt/scanner_floating_text_manager.h"
+#include "game/factory/belt/scenery.h"
+#include "game/factory/camera/dynamic_camera_limits.h"
+#include "game/factory/camera/main_camera.h"
+#include "game/factory/camera/scene_raycaster.h"
 #include "game/factory/formatters/pralo_format_helper.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/generators/pralo_idle_user_manager.h"
@@ -11,6 +18,9 @@
 #include "game/factory/interface/tutorial_ui_content_manager.h"
 #include "game/factory/items/items_prerequisites_manager.h"
 #include "game/factory/items/pralo_item_transaction.h"
+#include "game/factory/machines/conveyor_belt_machine.h"
+#include "game/factory/machines/conveyor_belt_machine_slot.h"
+#include "game/factory/machines/pralo_follow_bone.h"
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "game/factory/player/pralo_player_manager.h"
 #include "game/factory/pools/materials_manager.h"
@@ -28,6 +38,10 @@ void RegisterFactoryTypes() {
                            GeneratorSlotList>("", GameModule);
 
     // One line per topic.
+    Types::RegisterComponents<ConveyorBelt, FumboStore, StorePackage, ScannerFloatingTextManager>();
+    Types::RegisterComponents<BeltLayout, StationPlace, SnapToGrid, StandingGroup, FollowsBeltEnd>();
+    Types::RegisterComponents<ConveyorBeltMachine, ConveyorBeltMachineSlot, PraloFollowBone>();
+    Types::RegisterComponents<MainCamera, DynamicCameraLimits, SceneRaycaster, SceneClickableElement>();
     Types::RegisterComponents<PraloCompanyLogoManager, PraloLoadingScreenManager, InstallationManager,
                               GameplayContentManager>();
     Types::RegisterComponents<PraloPlayerManager, PraloFormatHelper, ItemsPrerequisitesManager,

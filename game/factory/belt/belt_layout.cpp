@@ -14,7 +14,8 @@ constexpr float RoomClearance = 1.5F;
 
 void SnapToGrid::Snap() const {
     const Vec2 cells = GetTransform().Position() / ConveyorBelt::GridSize;
-    GetTransform().SetPosition(Vec2{std::nearbyint(cells.x), std::nearbyint(cells.y)} * ConveyorBelt::GridSize);
+    GetTransform().SetPosition(Vec2{std::nearbyint(cells.x), std::nearbyint(cells.y)} *
+                               ConveyorBelt::GridSize);
 }
 
 void StationPlace::Describe(Fields& fields) {

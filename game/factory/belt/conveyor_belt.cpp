@@ -150,14 +150,15 @@ void ConveyorBelt::InstantiateMachines() {
         if (row.Level == level) rows.push_back(&row);
     }
     if (rows.size() > MachinesData.size()) {
-        throw ContentError(fmt::format("{} has {} places for {} stations", Owner().Name, MachinesData.size(),
-                                       rows.size()));
+        throw ContentError(
+            fmt::format("{} has {} places for {} stations", Owner().Name, MachinesData.size(), rows.size()));
     }
     MachinesData.resize(rows.size());
     for (ConveyorBeltMachineData& place : MachinesData) {
         const ConveyorBeltMachineModel& row = *rows.at(place.Index);
         place.GeneratorName = row.Generator;
-        place.Machine = TakeFromPool(row.PrefabName, place.MachinePosition->Owner()).Get<ConveyorBeltMachine>();
+        place.Machine =
+            TakeFromPool(row.PrefabName, place.MachinePosition->Owner()).Get<ConveyorBeltMachine>();
         place.Machine->Populate(row, place);
     }
 }
@@ -191,7 +192,8 @@ void ConveyorBelt::InstantiateFumboStore() {
 
 void ConveyorBelt::UpdateScannerPosition() {
     const auto lastBought = PraloGeneratorManager::Instance()->GetLastGeneratorUnlocked();
-    const int lastSlot = lastBought ? LastSlotCell(lastBought.get()) : MachinesData.at(0).Slots.back().BeltIndex;
+    const int lastSlot =
+        lastBought ? LastSlotCell(lastBought.get()) : MachinesData.at(0).Slots.back().BeltIndex;
     SetScannerPosition(std::min(lastSlot + SCANNER_BELT_OFFSET, lastActiveBellSlotIndex_ - 1));
     UpdateBeltSpeed();
 }
@@ -295,7 +297,8 @@ void ConveyorBelt::Sell(Product& product) {
     // Marked first, so that a listener who clears the belt leaves this one alone.
     product.CashedIn = true;
     PraloResourceGeneratorManager::Instance()->CashIn(*product.Generator, product.Amount);
-    if (const auto texts = ScannerFloatingTextManager::Instance()) texts->ShowFloatingText(product.Amount, false);
+    if (const auto texts = ScannerFloatingTextManager::Instance())
+        texts->ShowFloatingText(product.Amount, false);
     CountSale(product);
     product.ShowAs("StorePackage", product.SceneObject->GetTransform().Position());
     product.MachineOriginId = -1;

@@ -79,7 +79,8 @@ void MainCamera::Pan(Vec2 delta) const {
 
 void MainCamera::ZoomCamera(float increment) const {
     const float aspect = FitZoomToScreenWidth ? Screen::Size().x / Screen::Size().y : 1;
-    CurrentVirtualCamera->Size = std::clamp(GetZoomCurrentValue() + increment, MinZoom / aspect, MaxZoom / aspect);
+    CurrentVirtualCamera->Size =
+        std::clamp(GetZoomCurrentValue() + increment, MinZoom / aspect, MaxZoom / aspect);
 }
 
 void MainCamera::SetZoomCamera(float newValue, float speed, float startDelay, Ease ease) const {
@@ -88,7 +89,8 @@ void MainCamera::SetZoomCamera(float newValue, float speed, float startDelay, Ea
         view->Size = std::clamp(newValue, MinZoom, MaxZoom);
         return;
     }
-    Tween::To(view, [view] { return view->Size; }, [view](float size) { view->Size = size; }, newValue, speed)
+    Tween::To(
+        view, [view] { return view->Size; }, [view](float size) { view->Size = size; }, newValue, speed)
         .Delay(startDelay)
         .Eased(ease);
 }

@@ -173,7 +173,8 @@ void ConveyorBeltMachine::StationAutomated(const std::string& generator) {
 }
 
 void ConveyorBeltMachine::OnClick() {
-    if (!initialized_ || !PraloGeneratorManager::Instance()->TryIncreaseGeneratorProduction(GeneratorName())) {
+    if (!initialized_ ||
+        !PraloGeneratorManager::Instance()->TryIncreaseGeneratorProduction(GeneratorName())) {
         return;
     }
     MachineSkeleton->TimeScale = AcceleratedTimeScale;

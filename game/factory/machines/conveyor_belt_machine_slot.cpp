@@ -200,7 +200,8 @@ void ConveyorBeltMachineSlot::RefreshSkin(const std::string& generator) {
 void ConveyorBeltMachineSlot::TutorialStageStartedBhv(const std::string& /*tutorialId*/,
                                                       const TutorialStageModel& stage) {
     if (!IsBaseStation()) return;
-    if (stage.Name == "01_ProducePralo_01B_LockContent" || stage.Name == "02_UnlockGenerator_05B_LockContent") {
+    if (stage.Name == "01_ProducePralo_01B_LockContent" ||
+        stage.Name == "02_UnlockGenerator_05B_LockContent") {
         useOffIdleAnimation_ = true;
     } else if (stage.Name == "02_UnlockGenerator_05_TapOnSlot" ||
                stage.Name == "03_CompleteTask1_02_HighlightTaskBar") {

@@ -17,13 +17,15 @@ using Production = PraloResourceGeneratorManager;
 
 template <class T>
 int CountShown() {
-    return static_cast<int>(std::ranges::count_if(Scenes::Root().GetAllInChildren<T>(), &T::IsActiveAndEnabled));
+    return static_cast<int>(
+        std::ranges::count_if(Scenes::Root().GetAllInChildren<T>(), &T::IsActiveAndEnabled));
 }
 
 class BeltTest : public FloorTest {
 protected:
     static double Output(int station) {
-        return Stations().GetGeneratorProductionPerInterval(*Stations().GetGeneratorByName(Name(station)), 1, false);
+        return Stations().GetGeneratorProductionPerInterval(*Stations().GetGeneratorByName(Name(station)), 1,
+                                                            false);
     }
     /// Has the base station of level 0 put one pralo on the belt.
     void MakeDough() {
@@ -59,7 +61,8 @@ TEST_F(BeltTest, ReachesTheNextStationAndKeepsTheScannerBehindTheLastBought) {
                   Belt().BeltCells[end].CellTransform->Position());
         for (const auto& piece : Belt().BeltRenderers) {
             EXPECT_EQ(piece.Renderer->IsActiveAndEnabled(), piece.Index <= end);
-            EXPECT_FLOAT_EQ(piece.Renderer->ScrollSpeed(), Belt().BeltSpeed * (piece.Index < scanner ? 3.77F : 7.54F));
+            EXPECT_FLOAT_EQ(piece.Renderer->ScrollSpeed(),
+                            Belt().BeltSpeed * (piece.Index < scanner ? 3.77F : 7.54F));
         }
         for (int station = 0; station < 3; ++station) {
             EXPECT_EQ(Machine(station).MachineSkeleton->IsActiveAndEnabled(), station < bought);
@@ -77,8 +80,8 @@ TEST_F(BeltTest, EveryLevelSellsAPraloThatAllItsStationsWorkedOn) {
         for (const auto& place : Belt().MachinesData) fullPrice += Output(place.Index);
         double best = 0;
         const Object listener;
-        Production::OnProductCashed.Subscribe(
-            &listener, [&](const std::string&, const std::string&, double price) { best = std::max(best, price); });
+        Production::OnProductCashed.Subscribe(&listener, [&](const std::string&, const std::string&,
+                                                             double price) { best = std::max(best, price); });
         EXPECT_TRUE(Game().WaitUntil([] { return Counter(ProgressionKeys::FinishedPralies) > 0; }, 90));
         EXPECT_DOUBLE_EQ(best, fullPrice);
         EXPECT_THAT(Game().UnexpectedErrors(), testing::IsEmpty());

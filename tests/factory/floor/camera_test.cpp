@@ -13,7 +13,8 @@ protected:
         Open(2, screen);
         BuyEverything();
         Game().Wait(1);
-        for (const Canvas* canvas : Scenes::Root().GetAllInChildren<Canvas>()) canvas->Owner().SetActive(false);
+        for (const Canvas* canvas : Scenes::Root().GetAllInChildren<Canvas>())
+            canvas->Owner().SetActive(false);
     }
     static MainCamera& Rig() { return *MainCamera::Instance(); }
     static Rect View() { return Rig().Camera->VisibleArea(); }

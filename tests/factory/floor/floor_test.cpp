@@ -39,7 +39,8 @@ void FloorTest::BuyEverything() {
     for (int station = 0; station < std::ssize(Belt().MachinesData); ++station) {
         Buy(station);
         const std::string name = Name(station);
-        for (int slot = 1; slot < ConveyorBelt::GetMachineMaxSlots(name); ++slot) Stations().UnlockGeneratorSlot(name);
+        for (int slot = 1; slot < ConveyorBelt::GetMachineMaxSlots(name); ++slot)
+            Stations().UnlockGeneratorSlot(name);
         Stations().AutomateGeneration(name);
     }
 }

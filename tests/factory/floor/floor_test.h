@@ -23,7 +23,9 @@ protected:
     /// Stations are given by their place on the belt.
     static std::string Name(int station) { return Belt().MachinesData.at(station).GeneratorName; }
     static ConveyorBeltMachine& Machine(int station) { return *Belt().MachinesData.at(station).Machine; }
-    static ConveyorBeltMachineSlot& Slot(int station, int slot = 0) { return *Ref(Machine(station).GetSlot(slot)); }
+    static ConveyorBeltMachineSlot& Slot(int station, int slot = 0) {
+        return *Ref(Machine(station).GetSlot(slot));
+    }
 
     static void Buy(int station) { ASSERT_TRUE(Stations().UnlockGenerator(Name(station), true)); }
     /// Every station, with all its slots, automated.
