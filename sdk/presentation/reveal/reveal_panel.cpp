@@ -77,9 +77,7 @@ void RevealPanel::CacheRevealEntries(const TransactionResultModel* transactionRe
     for (const auto& [key, amount] : transactionResultModel->Resources) AddToEntry(key, amount);
     for (const auto& item : transactionResultModel->Items) AddToEntry(item->Name, item->AmountRemaining);
     for (const auto& [key, value] : transactionResultModel->CustomResult) {
-        if (!value.IsObject()) continue;
-        const auto nested = FromJson<TransactionResultModel>(value);
-        CacheRevealEntries(&nested);
+        if (const auto nested = value.AsRecord<TransactionResultModel>()) CacheRevealEntries(nested.get());
     }
 }
 

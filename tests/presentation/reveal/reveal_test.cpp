@@ -1,4 +1,3 @@
-#include "engine/core/fields.h"
 #include "engine/ui/inspection.h"
 #include "sdk/economy/transactions/transaction_result_model.h"
 #include "sdk/presentation/panels/panels_events.h"
@@ -30,7 +29,7 @@ protected:
             prize.Items.push_back(std::make_shared<PlayerItemModel>(
                 PlayerItemModel{.Name = "card", .AmountRemaining = amount}));
         }
-        prize.CustomResult["0"] = ToJson(inner);
+        prize.CustomResult["0"] = std::make_shared<TransactionResultModel>(inner);
         prize.CustomResult["SomeCounter"] = 4;
         return prize;
     }

@@ -195,7 +195,7 @@ TEST_F(WidgetsTest, EveryAnswerClosesTheRateDialogAndOnlyRatingOpensTheStore) {
     auto& keeper = GameObject::Create("Keeper").Add<Keeper>();
     int closings = 0;
     PanelsEvents::OnBack.Subscribe(this, [&] { ++closings; });
-    TitleManager::Instance()->UpdateTitleDataKeyValuePair("android_url", "https://store.example/pralo");
+    TitleManager::Instance()->TitleData.Data["android_url"] = "https://store.example/pralo";
 
     auto& dialog = Make<RateUsDialog>();
     dialog.InitializeRateUs(&keeper);
