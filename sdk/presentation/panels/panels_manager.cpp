@@ -71,7 +71,7 @@ void PanelsManager::OnEnable() {
 }
 
 void PanelsManager::OnStart() {
-    if (UseOverlay) CreateOverlay();
+    if (UseOverlay && !overlay_) CreateOverlay();
 }
 
 void PanelsManager::OnUpdate() {
@@ -280,7 +280,9 @@ void PanelsManager::CreateOverlay() {
 }
 
 void PanelsManager::OverlayIn(const PanelGameObject& panel) {
-    if (!UseOverlay || !overlay_) return;
+    if (!UseOverlay) return;
+    // A start-up that ends in its first frame can show a panel before this manager has started.
+    if (!overlay_) CreateOverlay();
     overlay_->OverlayIn(panel.InDuration, true);
     overlay_->Owner().SetAsLastSibling();
 }
