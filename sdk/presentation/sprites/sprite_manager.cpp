@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/strings.h"
+#include "engine/render/rich_text.h"
 #include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
@@ -38,10 +39,20 @@ void SpriteManager::StartLoading() {
     if (!mapping) mapping = Assets::TryGet<TextAsset>("SpritesLocal");
     if (mapping) {
         ParseSpriteModels(mapping->Text);
+        RichText::SetSpriteLookup(&SpriteManager::FindForText);
     } else {
         LogHelper::LogWarning("Failed to load Sprites Asset");
     }
     FinishedLoading(static_cast<bool>(mapping));
+}
+
+Asset<Sprite> SpriteManager::FindForText(const std::string& key) {
+    const auto manager = Instance();
+    if (!manager || !manager->spriteModels_.contains(key)) return Assets::TryGet<Sprite>(key);
+
+    Asset<Sprite> found;
+    manager->GetMappedSprite(key, [&found](Asset<Sprite> sprite) { found = std::move(sprite); });
+    return found;
 }
 
 void SpriteManager::ParseSpriteModels(const std::string& text) {

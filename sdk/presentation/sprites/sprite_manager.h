@@ -60,6 +60,8 @@ public:
     static void ReleaseSprite(Asset<Sprite>& sprite) { sprite = {}; }
 
 private:
+    /// What <sprite name=key> shows in a text.
+    static Asset<Sprite> FindForText(const std::string& key);
     void DeliverDefault(const std::string& error, const Callback& callback) const;
 
     std::unordered_map<std::string, SpriteModel> spriteModels_;
