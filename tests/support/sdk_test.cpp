@@ -27,7 +27,7 @@ void SdkTest::StartSdk(std::string_view titleData) {
 void SdkTest::CreateSdk(std::string_view titleData) {
     titleData_ = std::string(titleData);
     Platform::Storage::Mount(Files);
-    Build(R"({"Template": "sdk_managers"})");
+    Build(Managers);
     analytics_ = std::make_shared<RecordedAnalytics>();
     AnalyticsManager::Instance()->AnalyticsServices = {analytics_};
 

@@ -79,7 +79,8 @@ protected:
     /// What has been reported since the latest start.
     RecordedAnalytics& Analytics() { return *analytics_; }
 
-    /// May be replaced before the first start.
+    /// These two may be replaced before the first start.
+    std::string Managers = R"({"Template": "sdk_managers"})";
     std::shared_ptr<Platform::FileSystem> Files = std::make_shared<Platform::MemoryFileSystem>();
 
 private:
