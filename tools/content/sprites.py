@@ -27,9 +27,9 @@ def build(source, output):
     entries = (f"{json.dumps(key)}: {json.dumps(sprite.entry)}" for key, sprite in sprites.items())
     output.write("sprites/index.json", "{\n" + ",\n".join(entries) + "\n}\n")
 
-    mapping = _read_mapping(source / "text" / "sprites")
-    lines = list(mapping.values()) + [f"{key},{key}" for key in sprites if key not in mapping]
-    if lines:
+    # Content without a mapping of its own, like the tests', must not hide that of the content under it.
+    if mapping := _read_mapping(source / "text" / "sprites"):
+        lines = list(mapping.values()) + [f"{key},{key}" for key in sprites if key not in mapping]
         output.write("text/Sprites.txt", "\n".join(lines) + "\n")
     return errors
 

@@ -3,12 +3,12 @@
 
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/player/current_mode.h"
+#include "rules_fixture.h"
 #include "sdk/economy/items/items_manager.h"
 #include "sdk/economy/modifiers/gameplay_modifiers.h"
 #include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/presentation/localization/localization.h"
 #include "sdk/presentation/sprites/sprite_manager.h"
-#include "rules_fixture.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ protected:
 
     /// A key that does not resolve costs an error line.
     static void ExpectSprite(const std::string& key) {
-        SpriteManager::Instance()->GetMappedSprite(key, [&](const Asset<Sprite>& sprite) { EXPECT_TRUE(sprite) << key; });
+        SpriteManager::Instance()->GetMappedSprite(
+            key, [&](const Asset<Sprite>& sprite) { EXPECT_TRUE(sprite) << key; });
     }
 
     static void CheckStation(const GeneratorItemModel& station) {
@@ -87,7 +88,8 @@ TEST_F(BalanceTest, NoPibbleThatALevelNeedsIsLeftToChance) {
     std::set<std::string> certain;
     ForEachLevel([&] {
         for (const auto& milestone : Level().Milestones) {
-            if (const auto* item = dynamic_cast<ItemTransaction*>(milestone->Reward.get())) certain.insert(item->ItemName);
+            if (const auto* item = dynamic_cast<ItemTransaction*>(milestone->Reward.get()))
+                certain.insert(item->ItemName);
         }
         for (const auto& station : Level().GeneratorsProgression) {
             // The first level is played by hand.
@@ -97,7 +99,8 @@ TEST_F(BalanceTest, NoPibbleThatALevelNeedsIsLeftToChance) {
         const auto bundle = Progression().TryGetCurrentLevelRewardItem();
         ASSERT_NE(bundle, nullptr);
         for (const auto& drop : bundle->Items) {
-            if (const auto* item = dynamic_cast<DropableItemModel*>(drop.get())) certain.insert(item->ItemName);
+            if (const auto* item = dynamic_cast<DropableItemModel*>(drop.get()))
+                certain.insert(item->ItemName);
             ExpectSprite(SpriteManagerExtension::GetDropableIconName(drop.get()));
         }
     });

@@ -3,6 +3,7 @@
 #include "game/factory/helpers/behaviour_extension.h"
 #include "game/factory/helpers/small_behaviours.h"
 #include "game/factory/player/current_mode.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST_F(RulesTest, PricesAreWrittenWithTheirSprites) {
     EXPECT_EQ(CostExtension::Localized(&both, true), "nuts 3 <size=100%><sprite name=points1></size>2.5");
     EXPECT_EQ(CostExtension::Localized(nullptr), "");
     EXPECT_EQ(LocalizationExtension::GetStationName("generator_1AC"), "Oven");
+}
+
+TEST_F(RulesTest, TheLevelWonScreenGoesOnOnceAndLeavesWithTheLoadingScreen) {
+    StartAtLevel(0);
+    auto& screen = *Instantiate("loading_screen")->Get<PraloLoadingScreenManager>();
+    screen.ToggleBackground(false);
+    int continued = 0;
+    screen.ShowLevelWon([&] { ++continued; });
+    Wait(screen.MinTimeToShow - 0.1);
+    EXPECT_EQ(continued, 0);
+    Wait(0.2);
+    screen.Continue();
+    EXPECT_EQ(continued, 1);
+
+    screen.ToggleBackground(false);
+    EXPECT_FALSE(screen.LevelClearedContent->ActiveSelf());
+    EXPECT_EQ(Analytics().Named("TimeUntilLoadingHidden").size(), 1);
 }
 
 TEST_F(EngineTest, TheGamesFormatters) {

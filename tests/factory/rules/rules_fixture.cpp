@@ -57,5 +57,6 @@ double RulesTest::OutputOf(const std::string& station) {
 }
 
 TransactionResultModel RulesTest::Grant(const std::string& itemName, int amount) {
-    return PraloItemTransaction(ItemsManager::Instance()->GetItem(itemName), amount).ApplyTransaction("test", false);
+    return PraloItemTransaction(ItemsManager::Instance()->GetItem(itemName), amount)
+        .ApplyTransaction("test", false);
 }

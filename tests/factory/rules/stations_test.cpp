@@ -1,8 +1,8 @@
 #include "game/factory/player/current_mode.h"
+#include "rules_fixture.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
-#include "rules_fixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -140,7 +140,9 @@ class Dialog : public PanelGameObject, public IWelcomeBackView {
 public:
     std::pair<double, std::int64_t> Shown;
 
-    void InitializeWelcomeBack(double amount, std::int64_t secondsAway) override { Shown = {amount, secondsAway}; }
+    void InitializeWelcomeBack(double amount, std::int64_t secondsAway) override {
+        Shown = {amount, secondsAway};
+    }
 };
 
 TEST_F(RulesTest, FromLevelThreeTheRewardWaitsInADialogThatStaysUpToDate) {
@@ -148,7 +150,9 @@ TEST_F(RulesTest, FromLevelThreeTheRewardWaitsInADialogThatStaysUpToDate) {
     Stations().UnlockGenerator("late_base", true);
     auto& dialog = Make<Dialog>();
     const Subscription opening = PanelsEvents::OnShowPanel.Subscribe(
-        this, [&](const std::string&, PanelBehavior, const PanelAction& fill, const PanelAction&, int) { fill(&dialog); });
+        this, [&](const std::string&, PanelBehavior, const PanelAction& fill, const PanelAction&, int) {
+            fill(&dialog);
+        });
     StayAway(400);
     EXPECT_THAT(dialog.Shown, testing::Pair(700, 400));
 
@@ -178,7 +182,8 @@ TEST_F(StationsTest, APibbleMultipliesItsStationButNeverTheBase) {
     EXPECT_EQ(OutputOf("oven"), 8 * 3);
     for (int level = 2; level <= 4; ++level) Pibbles().LevelUpPibble("pibble_1", true, "test");
     EXPECT_EQ(OutputOf("oven"), 8 * 12);
-    EXPECT_EQ(Pibbles().GetPibbleUpgradeCost("pibble_1")->CardPibbleCost->Amount, 4) << "the last price repeats";
+    EXPECT_EQ(Pibbles().GetPibbleUpgradeCost("pibble_1")->CardPibbleCost->Amount, 4)
+        << "the last price repeats";
     EXPECT_EQ(Pibbles().GetPibbleUpgradeCost("drubbelo"), nullptr);
     EXPECT_TRUE(Pibbles().GetPibbleSkeleton("pibble_1"));
 }
