@@ -23,7 +23,8 @@ protected:
     static void BuildAndAutomateEverything() {
         const auto stations = PraloGeneratorManager::Instance();
         for (const auto& station : stations->GetCurrentLevelGenerators()) {
-            if (stations->GetGeneratorAmount(station->Name) == 0) stations->UnlockGenerator(station->Name, true);
+            if (stations->GetGeneratorAmount(station->Name) == 0)
+                stations->UnlockGenerator(station->Name, true);
             stations->AutomateGeneration(station->Name);
         }
     }
