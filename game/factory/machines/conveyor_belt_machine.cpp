@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
+#include "engine/input/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/factory/generators/pralo_generator_manager.h"
@@ -77,6 +78,7 @@ void ConveyorBeltMachine::Populate(const ConveyorBeltMachineModel& row,
     const bool bought = IsBought();
     const bool justBuilt = initialized_ && bought && slots_.empty();
     MachineSkeleton->Owner().SetActive(bought);
+    if (auto* tapArea = Owner().Get<Collider>()) tapArea->SetEnabled(bought);
     SlotsPlatformSpriteRenderer->Owner().SetActive(bought && place.SlotsPlatformPosition);
     if (bought) {
         ShowMachine();

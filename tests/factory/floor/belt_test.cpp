@@ -9,7 +9,7 @@
 #include "game/factory/machines/pralo_follow_bone.h"
 #include "game/factory/progression/progression_keys.h"
 #include "game/factory/progression/progression_manager.h"
-#include "tests/factory/floor/floor_test.h"
+#include "floor_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/camera/scene_raycaster.h"
-#include "tests/factory/floor/floor_test.h"
+#include "floor_test.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(FloorCameraTest, OnlyTheHouseZoomsAndIsResetWhenLeft) {
 }
 
 TEST_F(FloorCameraTest, EveryScreenShowsTheWholeWidthAndNothingBeyondTheWalls) {
-    for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
         SCOPED_TRACE(screen.y / screen.x);
         OpenBareFloor(screen);
         const float end = Belt().BeltCells.back().CellTransform->Position().y;

@@ -1,4 +1,4 @@
-#include "tests/factory/floor/floor_test.h"
+#include "floor_test.h"
 
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/progression/progression_manager.h"
