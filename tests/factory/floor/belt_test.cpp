@@ -3,13 +3,13 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "floor_test.h"
 #include "game/factory/belt/fumbo_store.h"
 #include "game/factory/belt/scanner_floating_text_manager.h"
 #include "game/factory/generators/pralo_resource_generator_manager.h"
 #include "game/factory/machines/pralo_follow_bone.h"
 #include "game/factory/progression/progression_keys.h"
 #include "game/factory/progression/progression_manager.h"
-#include "floor_test.h"
 
 namespace {
 
@@ -128,9 +128,9 @@ TEST_F(BeltTest, APackageInFlightGoesWhenTheBeltChangesAndComesBackWhole) {
 TEST_F(BeltTest, ClearingTheBeltFromWithinASaleKeepsThatSaleAlone) {
     Open(0);
     Buy(0);
-    MakeDough();
-    MakeDough();
-    ASSERT_EQ(Unsold().size(), 2);
+    Buy(1);
+    for (int made = 0; made < 3; ++made) MakeDough();
+    ASSERT_EQ(Unsold().size(), 3);
     Production::OnProductCashed.Subscribe(this, [] { Belt().ClearActiveBelt(true); });
     Game().Wait(20);
     EXPECT_EQ(Points(), Output(0));

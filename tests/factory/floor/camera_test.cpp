@@ -1,8 +1,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "floor_test.h"
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/camera/scene_raycaster.h"
-#include "floor_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/animation/skeleton_animation.h"
+#include "floor_test.h"
 #include "game/factory/camera/scene_raycaster.h"
 #include "sdk/presentation/tutorials/tutorials_events.h"
-#include "floor_test.h"
 
 namespace {
 
