@@ -11,6 +11,7 @@
 #include "game/types.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
+#include "platform/notifications/desktop_notification_centre.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
 
@@ -41,6 +42,10 @@ void InstallServices(const Launch& launch) {
     Platform::Storage::Mount(launch.Files);
     Platform::Device::Install(launch.Device);
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
+    if (launch.DesktopNotifications) {
+        Platform::Notifications::Install(
+            std::make_shared<Platform::DesktopNotificationCentre>("Pralo Factory"));
+    }
 }
 
 void LoadFirstScene(std::string name) {

@@ -23,6 +23,7 @@ struct Launch {
     std::shared_ptr<Platform::FileSystem> Files;
     std::shared_ptr<Platform::DeviceServices> Device;
     bool Speakers = false;
+    bool DesktopNotifications = false;
     Engine::Vec2 ScreenSize{540, 960};
     Engine::Margins UnsafeMargins;
     /// Empty for the game's own first scene.

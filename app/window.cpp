@@ -80,6 +80,7 @@ void PlayInWindow(const Options& options) {
         .Files = folder,
         .Device = std::make_shared<Platform::DesktopDevice>(),
         .Speakers = true,
+        .DesktopNotifications = true,
         .ScreenSize = display.Size(),
     };
     Application application(options, launch);

@@ -1,9 +1,9 @@
 #include "platform/notifications/desktop_notification_centre.h"
 
-#include <libnotify/notify.h>
-
 #include <algorithm>
 #include <chrono>
+
+#include <libnotify/notify.h>
 
 #include "engine/assets/assets.h"
 #include "engine/core/ordered_map.h"
@@ -41,12 +41,14 @@ public:
     void Show(int id, const Entry& entry) {
         if (entry.Importance == 0) return;
         // The desktop reads the text as markup.
-        const std::unique_ptr<gchar, void (*)(gpointer)> text(g_markup_escape_text(entry.Record.Text.c_str(), -1), g_free);
+        const std::unique_ptr<gchar, void (*)(gpointer)> text(
+            g_markup_escape_text(entry.Record.Text.c_str(), -1), g_free);
         Handle bubble(notify_notification_new(entry.Record.Title.c_str(), text.get(), entry.IconFile.c_str()),
                       g_object_unref);
-        notify_notification_set_urgency(bubble.get(),
-                                        entry.Importance < NormalImportance ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
-        if (notify_notification_show(bubble.get(), nullptr) != FALSE) shown_.insert_or_assign(id, std::move(bubble));
+        notify_notification_set_urgency(
+            bubble.get(), entry.Importance < NormalImportance ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
+        if (notify_notification_show(bubble.get(), nullptr) != FALSE)
+            shown_.insert_or_assign(id, std::move(bubble));
     }
 
     void Close(int id) {
@@ -60,7 +62,8 @@ private:
 };
 
 DesktopNotificationCentre::DesktopNotificationCentre(std::string applicationName)
-    : applicationName_(std::move(applicationName)), worker_([this](const std::stop_token& stop) { Work(stop); }) {}
+    : applicationName_(std::move(applicationName)),
+      worker_([this](const std::stop_token& stop) { Work(stop); }) {}
 
 template <class F>
 void DesktopNotificationCentre::Change(F change) {
@@ -103,7 +106,8 @@ void DesktopNotificationCentre::Work(const std::stop_token& stop) {
     std::unique_lock lock(lock_);
     while (!stop.stop_requested()) {
         changed_ = false;
-        const auto next = std::ranges::min_element(scheduled_, {}, [](const auto& e) { return e.second.Record.FireTime; });
+        const auto next =
+            std::ranges::min_element(scheduled_, {}, [](const auto& e) { return e.second.Record.FireTime; });
         const double wait = next == scheduled_.end() ? LongestWait : next->second.Record.FireTime - UnixNow();
         if (!toClose_.empty()) {
             const int id = toClose_.extract(toClose_.begin()).value();
@@ -116,7 +120,8 @@ void DesktopNotificationCentre::Work(const std::stop_token& stop) {
             lock.unlock();
             if (!desktop) desktop.emplace(applicationName_);
             desktop->Show(due.key(), due.mapped());
-            mainThread_.Post([id = due.key(), record = due.mapped().Record] { OnReceived.Raise(id, record); });
+            mainThread_.Post(
+                [id = due.key(), record = due.mapped().Record] { OnReceived.Raise(id, record); });
             lock.lock();
         } else {
             wake_.wait_for(lock, stop, std::chrono::duration<double>(std::min(wait, LongestWait)),

@@ -27,8 +27,8 @@ protected:
     static std::vector<std::string> Scheduled() {
         std::vector<std::string> lines;
         for (const auto& [id, record] : Platform::Notifications::Simulated().Scheduled) {
-            lines.push_back(fmt::format("{} in {:.0f} #{}", record.Title.back(), record.FireTime - Time::Utc(),
-                                        record.Number.value_or(0)));
+            lines.push_back(fmt::format("{} in {:.0f} #{}", record.Title.back(),
+                                        record.FireTime - Time::Utc(), record.Number.value_or(0)));
         }
         return lines;
     }
@@ -59,7 +59,8 @@ TEST_F(NotificationsTest, TheyWaitForThePlayerToLeaveAndGoWhenTheyReturn) {
 TEST_F(NotificationsTest, ReschedulingKeepsWhatIsStillToComeUnderItsId) {
     auto& manager = Start(OperatingMode::QueueClearAndReschedule);
     manager.SendNotification("b", 0);
-    const auto badged = manager.SendNotification("d", std::string(200, 'd'), "", LocalNow() + std::chrono::seconds(500), 7, true);
+    const auto badged = manager.SendNotification("d", std::string(200, 'd'), "",
+                                                 LocalNow() + std::chrono::seconds(500), 7, true);
     manager.SendNotification("e", "e", "", LocalNow() + std::chrono::seconds(500));
     Game().SetFocus(false);
     Game().Pause();

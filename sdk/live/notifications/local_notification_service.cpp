@@ -74,7 +74,8 @@ void AndroidLocalNotificationService::HandOverQueue() {
     const auto hasBadge = [](const Entry& entry) { return entry->Notification->BadgeNumber.has_value(); };
     const bool numbered = autoBadging_ && std::ranges::none_of(PendingNotifications, hasBadge);
     if (numbered) {
-        std::ranges::stable_sort(PendingNotifications, {}, [](const Entry& e) { return e->Notification->DeliveryTime; });
+        std::ranges::stable_sort(PendingNotifications, {},
+                                 [](const Entry& e) { return e->Notification->DeliveryTime; });
     }
     for (int badge = 0; const Entry& entry : PendingNotifications) {
         IGameNotification& notification = *entry->Notification;
@@ -87,12 +88,14 @@ void AndroidLocalNotificationService::HandOverQueue() {
 
 bool AndroidLocalNotificationService::IsWorthKeeping(const PendingNotification& pending) const {
     if (!pending.Notification->Scheduled()) return false;
-    return !Has(OperatingMode::ClearOnForegrounding) || (Has(OperatingMode::RescheduleAfterClearing) && pending.Reschedule);
+    return !Has(OperatingMode::ClearOnForegrounding) ||
+           (Has(OperatingMode::RescheduleAfterClearing) && pending.Reschedule);
 }
 
 void AndroidLocalNotificationService::Tick() {
     if (!Has(OperatingMode::Queue)) return;
-    for (const Entry& entry : PendingNotificationList(PendingNotifications.rbegin(), PendingNotifications.rend())) {
+    for (const Entry& entry :
+         PendingNotificationList(PendingNotifications.rbegin(), PendingNotifications.rend())) {
         if (SecondsUntil(*entry->Notification) >= 0) continue;
         std::erase(PendingNotifications, entry);
         LocalNotificationExpired.Raise(*entry);
@@ -105,7 +108,8 @@ void AndroidLocalNotificationService::OnNotificationReceived(const GameNotificat
 }
 
 Entry AndroidLocalNotificationService::TakeFromQueue(std::optional<int> id) {
-    const auto found = std::ranges::find(PendingNotifications, id, [](const Entry& e) { return e->Notification->Id; });
+    const auto found =
+        std::ranges::find(PendingNotifications, id, [](const Entry& e) { return e->Notification->Id; });
     if (found == PendingNotifications.end()) return nullptr;
     Entry entry = *found;
     PendingNotifications.erase(found);
@@ -118,8 +122,9 @@ GameNotification AndroidLocalNotificationService::CreateNotification() const {
 
 Entry AndroidLocalNotificationService::ScheduleNotification(const GameNotification& notification) {
     if (!platform_ || !notification) return nullptr;
-    LogHelper::LogSdk(fmt::format("Scheduling Local notif {} in {}s ", notification->LNId, SecondsUntil(*notification)),
-                      LogHelper::LOCAL_NOTIFICATIONS_TAG);
+    LogHelper::LogSdk(
+        fmt::format("Scheduling Local notif {} in {}s ", notification->LNId, SecondsUntil(*notification)),
+        LogHelper::LOCAL_NOTIFICATIONS_TAG);
     if (!Has(OperatingMode::Queue)) {
         platform_->ScheduleNotification(*notification);
     } else if (notification->Id) {
@@ -130,7 +135,8 @@ Entry AndroidLocalNotificationService::ScheduleNotification(const GameNotificati
     return PendingNotifications.emplace_back(std::make_shared<PendingNotification>(notification));
 }
 
-void AndroidLocalNotificationService::SendNotification(const GameNotification& notification, bool reschedule) {
+void AndroidLocalNotificationService::SendNotification(const GameNotification& notification,
+                                                       bool reschedule) {
     if (const Entry entry = ScheduleNotification(notification)) entry->Reschedule = reschedule;
 }
 
@@ -140,14 +146,14 @@ void AndroidLocalNotificationService::SendNotification(const std::string& notifi
     CancelNotification(notificationId);
     SendNotification(notificationId, Localization::Get("LocalNotification_Title_" + notificationId),
                      Localization::Get("LocalNotification_Description_" + notificationId),
-                     LocalNow() + DateTime::duration(seconds + model->Offset), std::nullopt, /*reschedule=*/true, {},
-                     model->SmallIcon, model->LargeIcon);
+                     LocalNow() + DateTime::duration(seconds + model->Offset), std::nullopt,
+                     /*reschedule=*/true, {}, model->SmallIcon, model->LargeIcon);
 }
 
 GameNotification AndroidLocalNotificationService::SendNotification(
-    const std::string& notificationId, const std::string& title, const std::string& body, DateTime deliveryTime,
-    std::optional<int> badgeNumber, bool reschedule, const std::string& channelId, const std::string& smallIcon,
-    const std::string& largeIcon) {
+    const std::string& notificationId, const std::string& title, const std::string& body,
+    DateTime deliveryTime, std::optional<int> badgeNumber, bool reschedule, const std::string& channelId,
+    const std::string& smallIcon, const std::string& largeIcon) {
     GameNotification notification = CreateNotification();
     if (!notification) return nullptr;
     notification->LNId = notificationId;
@@ -172,7 +178,8 @@ void AndroidLocalNotificationService::SetOnSaveLocalNotifications() {
 
 void AndroidLocalNotificationService::SendAllOfType(std::string_view sendType) {
     for (const LocalNotificationModel& model : configured_) {
-        if (model.SendType == sendType || model.SendType == LocalNotificationConstants::SEND_ON_START_AND_SAVE) {
+        if (model.SendType == sendType ||
+            model.SendType == LocalNotificationConstants::SEND_ON_START_AND_SAVE) {
             SendNotification(model.Id, 0);
         }
     }
@@ -180,9 +187,10 @@ void AndroidLocalNotificationService::SendAllOfType(std::string_view sendType) {
 
 void AndroidLocalNotificationService::CancelNotification(const std::string& notificationId) {
     if (!platform_) return;
-    LogHelper::LogSdk("Cancelling previous Local notif " + notificationId, LogHelper::LOCAL_NOTIFICATIONS_TAG);
-    const auto found =
-        std::ranges::find(PendingNotifications, notificationId, [](const Entry& e) { return e->Notification->LNId; });
+    LogHelper::LogSdk("Cancelling previous Local notif " + notificationId,
+                      LogHelper::LOCAL_NOTIFICATIONS_TAG);
+    const auto found = std::ranges::find(PendingNotifications, notificationId,
+                                         [](const Entry& e) { return e->Notification->LNId; });
     if (found == PendingNotifications.end()) return;
     if (const std::optional<int> id = (*found)->Notification->Id) {
         platform_->CancelNotification(*id);

@@ -24,7 +24,8 @@ public:
     virtual void Tick() = 0;
 
     virtual GameNotification CreateNotification() const = 0;
-    virtual std::shared_ptr<PendingNotification> ScheduleNotification(const GameNotification& notification) = 0;
+    virtual std::shared_ptr<PendingNotification> ScheduleNotification(
+        const GameNotification& notification) = 0;
     virtual void SendNotification(const GameNotification& notification, bool reschedule) = 0;
     /// The configured notification, after `seconds` and its own offset, in place of the one sent before.
     virtual void SendNotification(const std::string& notificationId, double seconds) = 0;
@@ -46,12 +47,14 @@ class AndroidLocalNotificationService final : public ILocalNotificationService {
 public:
     static constexpr const char* DefaultFilename = "notifications.bin";
 
-    AndroidLocalNotificationService(OperatingMode mode, bool autoBadging) : Mode(mode), autoBadging_(autoBadging) {}
+    AndroidLocalNotificationService(OperatingMode mode, bool autoBadging)
+        : Mode(mode), autoBadging_(autoBadging) {}
 
     OperatingMode Mode;
     /// Sent and not yet delivered, oldest first.
     PendingNotificationList PendingNotifications;
-    std::unique_ptr<IPendingNotificationsSerializer> Serializer = std::make_unique<DefaultSerializer>(DefaultFilename);
+    std::unique_ptr<IPendingNotificationsSerializer> Serializer =
+        std::make_unique<DefaultSerializer>(DefaultFilename);
     /// One arrived, or its time passed in the queue, while the player was there.
     Event<PendingNotification> LocalNotificationDelivered;
     Event<PendingNotification> LocalNotificationExpired;
@@ -70,8 +73,9 @@ public:
     void SendNotification(const GameNotification& notification, bool reschedule) override;
     void SendNotification(const std::string& notificationId, double seconds) override;
     GameNotification SendNotification(const std::string& notificationId, const std::string& title,
-                                      const std::string& body, DateTime deliveryTime, std::optional<int> badgeNumber,
-                                      bool reschedule, const std::string& channelId, const std::string& smallIcon,
+                                      const std::string& body, DateTime deliveryTime,
+                                      std::optional<int> badgeNumber, bool reschedule,
+                                      const std::string& channelId, const std::string& smallIcon,
                                       const std::string& largeIcon) override;
     void SetInitialLocalNotifications() override;
     void SetOnSaveLocalNotifications() override;

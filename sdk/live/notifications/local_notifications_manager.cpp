@@ -1,5 +1,6 @@
 #include "sdk/live/notifications/local_notifications_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/fields.h"
@@ -38,9 +39,11 @@ void LocalNotificationsManager::StartLoading() {
 }
 
 void LocalNotificationsManager::Initialize() {
-    if (std::exchange(initialized_, true)) throw std::logic_error("NotificationsManager already initialized.");
+    if (std::exchange(initialized_, true))
+        throw std::logic_error("NotificationsManager already initialized.");
     if (const auto config = ConfigHelper::LoadConfig<LocalNotificationsModel>("local_notifications")) {
-        service_->Initialize(config->Notifications, {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
+        service_->Initialize(config->Notifications,
+                             {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
         if (config->CancelAllOnStart) service_->CancelAllNotifications();
     }
     SetInitialLocalNotifications();
@@ -73,8 +76,8 @@ GameNotification LocalNotificationsManager::SendNotification(const std::string& 
                                                              const std::string& smallIcon,
                                                              const std::string& largeIcon) {
     if (!service_) return nullptr;
-    return service_->SendNotification(id, title, body, deliveryTime, badgeNumber, reschedule, channelId, smallIcon,
-                                      largeIcon);
+    return service_->SendNotification(id, title, body, deliveryTime, badgeNumber, reschedule, channelId,
+                                      smallIcon, largeIcon);
 }
 
 void LocalNotificationsManager::SetInitialLocalNotifications() {
@@ -87,6 +90,10 @@ void LocalNotificationsManager::SetOnSaveLocalNotifications() {
 
 std::vector<LocalNotificationModel> LocalNotificationsManager::GetLocalNotifications() const {
     return service_ ? service_->LocalNotifications() : std::vector<LocalNotificationModel>();
+}
+
+bool LocalNotificationsManager::HasNotification(const std::string& notificationId) const {
+    return std::ranges::count(GetLocalNotifications(), notificationId, &LocalNotificationModel::Id) > 0;
 }
 
 void PushNotificationsManager::StartLoading() {

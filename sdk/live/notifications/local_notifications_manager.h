@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/foundation/startup/singleton.h"
 #include "sdk/live/notifications/local_notification_service.h"
 
 namespace TalwickSdk {
 
-class LocalNotificationsManager : public LoadableSingleton<LocalNotificationsManager> {
+class LocalNotificationsManager : public LoadableSingleton<LocalNotificationsManager>,
+                                  public INotificationScheduler {
 public:
     /// Seconds. One that is due sooner when the player leaves is dropped.
     static constexpr double MinimumNotificationTime = 2;
@@ -28,22 +30,26 @@ public:
     bool Initialized() const { return initialized_; }
 
     /// Before the step has run, these do nothing.
-    virtual void SendNotification(const std::string& notificationId, double seconds);
+    void SendNotification(const std::string& notificationId, double seconds) override;
     void SendNotification(const GameNotification& notification, bool reschedule);
-    GameNotification SendNotification(const std::string& id, const std::string& title, const std::string& body,
-                                      DateTime deliveryTime, std::optional<int> badgeNumber = {},
-                                      bool reschedule = false, const std::string& channelId = {},
-                                      const std::string& smallIcon = {}, const std::string& largeIcon = {});
+    GameNotification SendNotification(const std::string& id, const std::string& title,
+                                      const std::string& body, DateTime deliveryTime,
+                                      std::optional<int> badgeNumber = {}, bool reschedule = false,
+                                      const std::string& channelId = {}, const std::string& smallIcon = {},
+                                      const std::string& largeIcon = {});
     virtual void SetInitialLocalNotifications();
     virtual void SetOnSaveLocalNotifications();
     std::vector<LocalNotificationModel> GetLocalNotifications() const;
+    bool HasNotification(const std::string& notificationId) const override;
 
     /// Before the step has run, these throw.
     GameNotification CreateNotification() const { return Service().CreateNotification(); }
     std::shared_ptr<PendingNotification> ScheduleNotification(const GameNotification& notification) {
         return Service().ScheduleNotification(notification);
     }
-    void CancelNotification(const std::string& notificationId) { Service().CancelNotification(notificationId); }
+    void CancelNotification(const std::string& notificationId) override {
+        Service().CancelNotification(notificationId);
+    }
     void CancelAllNotifications() { Service().CancelAllNotifications(); }
     void DismissNotification(int id) { Service().DismissNotification(id); }
     void DismissAllNotifications() { Service().DismissAllNotifications(); }

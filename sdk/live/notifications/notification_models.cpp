@@ -20,7 +20,8 @@ void LocalNotificationsModel::Describe(Fields& fields) {
     fields("CancelAllOnStart", CancelAllOnStart);
 }
 
-PendingNotification::PendingNotification(GameNotification notification) : Notification(std::move(notification)) {
+PendingNotification::PendingNotification(GameNotification notification)
+    : Notification(std::move(notification)) {
     if (!Notification) throw std::invalid_argument("a pending notification needs a notification");
 }
 

@@ -16,8 +16,9 @@ namespace {
 constexpr double TicksPerSecond = 1e7;
 constexpr double SecondsBeforeUnixEpoch = 62'135'596'800;
 
-constexpr std::array StoredTexts{&IGameNotification::LNId,     &IGameNotification::Title, &IGameNotification::Body,
-                                 &IGameNotification::Subtitle, &IGameNotification::Group, &IGameNotification::LargeIcon,
+constexpr std::array StoredTexts{&IGameNotification::LNId,     &IGameNotification::Title,
+                                 &IGameNotification::Body,     &IGameNotification::Subtitle,
+                                 &IGameNotification::Group,    &IGameNotification::LargeIcon,
                                  &IGameNotification::SmallIcon};
 
 struct Writer {

@@ -49,12 +49,14 @@ GameNotification FromCentre(int id, const Platform::Notification& record) {
 
 }  // namespace
 
-AndroidNotificationsPlatform::AndroidNotificationsPlatform(const std::vector<GameNotificationChannel>& channels) {
+AndroidNotificationsPlatform::AndroidNotificationsPlatform(
+    const std::vector<GameNotificationChannel>& channels) {
     if (!channels.empty()) DefaultChannelId = channels.front().Id;
     for (const GameNotificationChannel& channel : channels) Centre().RegisterChannel(ToCentre(channel));
-    Platform::NotificationCentre::OnReceived.Subscribe(this, [this](int id, const Platform::Notification& record) {
-        NotificationReceived.Raise(FromCentre(id, record));
-    });
+    Platform::NotificationCentre::OnReceived.Subscribe(this,
+                                                       [this](int id, const Platform::Notification& record) {
+                                                           NotificationReceived.Raise(FromCentre(id, record));
+                                                       });
 }
 
 GameNotification AndroidNotificationsPlatform::CreateNotification() const {
@@ -65,7 +67,8 @@ GameNotification AndroidNotificationsPlatform::CreateNotification() const {
 
 void AndroidNotificationsPlatform::ScheduleNotification(IGameNotification& notification) {
     if (dynamic_cast<AndroidGameNotification*>(&notification) == nullptr) {
-        throw std::invalid_argument("Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
+        throw std::invalid_argument(
+            "Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
     }
     if (!notification.Id) notification.Id = Platform::Notifications::NewId();
     Centre().Schedule(*notification.Id, ToCentre(notification));
