@@ -2,10 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/prelude.h"
+#include "game/meta/renovation/sequence_segments.h"
 
 namespace TalwickSdk {
 class ITransaction;
@@ -14,6 +15,9 @@ class ITransaction;
 struct MetaLevelModel {
     /// The progression level that the row belongs to.
     int Level = 0;
+    /// Played once each: when the renovation begins, and when its last task is done.
+    std::optional<MetaSequence> StartSequence;
+    std::optional<MetaSequence> EndSequence;
     /// Ids, in display order.
     std::vector<int> Tasks;
     std::shared_ptr<ITransaction> Reward;
@@ -35,6 +39,8 @@ struct MetaTaskModel {
     std::string Type;
     /// The tasks that must be completed before this one is offered.
     std::vector<int> Requirements;
+    /// Played after the task; its scene segments name the decorations that the task stands for.
+    std::optional<MetaSequence> EndSequence;
     /// In the currency "renovation".
     int Cost = 0;
     /// May be null.

@@ -1,0 +1,28 @@
+// Plays the house's scripted scenes, one at a time, and holds the camera and the navigation bar still
+// meanwhile. It lives with the game's scene and saves nothing.
+#pragma once
+
+#include <string>
+
+#include "game/meta/renovation/sequence_segments.h"
+#include "sdk/foundation/startup/singleton.h"
+
+class MetaAnimationSequenceManager : public Singleton<MetaAnimationSequenceManager> {
+public:
+    /// Both with the sequence's id. The locks are released before the second.
+    static inline Event<std::string> OnSequenceStarted;
+    static inline Event<std::string> OnSequenceFinished;
+
+    /// Refused, with a log line, while another is playing. An empty one finishes before this returns.
+    void ExecuteSequence(const std::string& id, const MetaSequence& segments);
+    bool IsPlayingSequence() const { return !currentSequenceId_.empty(); }
+
+private:
+    void Next();
+    void PlayConversation();
+    void Finish();
+
+    MetaSequence currentSecuence_;
+    std::size_t nextSegment_ = 0;
+    std::string currentSequenceId_;
+};
