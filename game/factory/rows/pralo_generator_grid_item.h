@@ -34,6 +34,8 @@ public:
     Ref<RectTransform> UnlockPanel;
     Ref<RectTransform> UnlockSubPanel;
     Ref<StationOpenButton> StationButton;
+    /// How far from its first slot, away from the belt, the base station's production panel lies.
+    float BaseProductionShift = 0;
 
     Ref<Text> NameLabel;
     Ref<Text> UnlockNameLabel;
@@ -78,15 +80,14 @@ private:
     int Owned() const;
     int GetAmountToPurchase() const;
     bool CanPayUnlock() const;
+    std::string PriceText(const ICost* cost) const;
     void FetchCosts();
     void TakeSlotGridItems();
     void PopulateSlot(int slot);
     void RefreshProduction() const;
-    void RefreshRankBar() const;
     void RefreshGenerationProjection() const;
     void RefreshPurchase();
 
-    void ResourceBalanceChanged(const std::string& resource, double change);
     void SlotUnlocked(const std::string& generator, int slot);
     void FirstPurchase(const std::string& generator);
     void PopulateAgain(const std::string& generator);

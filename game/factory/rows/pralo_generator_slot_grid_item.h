@@ -52,7 +52,6 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    bool Is(const std::string& generator, int slot) const;
     bool IsUnlocked() const;
     bool IsGenerating() const;
     bool IsManual() const;
@@ -62,11 +61,12 @@ private:
     void ResetProduction();
     void ResetUnlocking();
     void ShowGenerateButton(bool shown) const;
-    void HideBar() const;
+    void OfferIfFreeBaseSlot() const;
+    void InviteTap() const;
     void RefreshUnlockIndicator();
 
-    void ProductPulled();
-    void SlotEmptied();
+    void ProductPulled() const;
+    void SlotEmptied() const;
     void GenerationStarted() const;
 
     std::shared_ptr<GeneratorItemModel> generatorModel_;

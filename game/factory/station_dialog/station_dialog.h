@@ -70,7 +70,7 @@ protected:
 private:
     /// Empty for a station without one.
     std::string Pibble() const;
-    /// Null for a station that the level offers no automation for.
+    /// Null for a station whose automation is free.
     const GeneratorAutomatePrereq* Prereq() const;
     bool CanAutomate() const;
 

@@ -16,6 +16,7 @@ protected:
 
 private:
     void PlayIfComicIsOver();
+    void Play();
 
     bool playing_ = false;
 };

@@ -43,6 +43,8 @@ private:
     /// In the order they will run.
     std::vector<QueuedAction> callbacks_;
     RoutineHandle check_;
+    /// A check was asked for while the last one was still resting.
+    bool checkAgain_ = false;
     /// From when a panel of the main manager begins to show until it has joined the stack.
     bool panelOpening_ = false;
 };

@@ -8,6 +8,9 @@ namespace Engine {
 class LinearLayout;
 class Text;
 }  // namespace Engine
+namespace TalwickSdk {
+class TimerLabel;
+}
 
 class SettingsDialog : public Component {
 public:
@@ -21,6 +24,9 @@ public:
     Ref<Text> LanguageLabel;
     /// May be empty.
     Ref<Text> EnvironmentLabel;
+    /// For a subscription, which the game does not sell. Both may be empty.
+    Ref<GameObject> VipContainer;
+    Ref<TimerLabel> VipTimeLeft;
     Ref<GameObject> EnabledPersonalizedAds;
     Ref<GameObject> DisabledPersonalizedAds;
 
@@ -34,6 +40,11 @@ public:
     /// Opens a mail to the setting "Support.Address".
     void ContactSupport();
     virtual void PopulateEnvironmentLabel();
+
+    /// These three have nothing to do in this game.
+    void Restore() {}
+    void ShowConsentDialog() {}
+    void RefreshVipSubscription() {}
 
 protected:
     void OnEnable() override;

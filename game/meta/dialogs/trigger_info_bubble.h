@@ -21,5 +21,5 @@ public:
 
     /// With the text of LocalizationKey.
     void TriggerBubble();
-    void TriggerBubble(const std::string& localization);
+    void TriggerBubble(const std::string& localization) const;
 };

@@ -27,7 +27,7 @@ void InfoBubbleDialog::ShowNotification() {
     StopAnimating();
     Owner().SetActive(true);
     scaling_ = Tween::Scale(this, 1, ScaleDuration).Eased(InScaleEase).Unscaled().OnComplete(this, [this] {
-        scheduledHide_ = CallAfter(Seconds(StayDuration), &InfoBubbleDialog::HideNotification);
+        scheduledHide_ = CallAfter(Seconds(SecondsToStay()), &InfoBubbleDialog::HideNotification);
     });
 }
 

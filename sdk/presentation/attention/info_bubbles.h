@@ -45,6 +45,8 @@ public:
     void StopAnimating();
 
 protected:
+    virtual float SecondsToStay() const { return StayDuration; }
+
     InfoBubbleModel bubbleModel_;
 
 private:
