@@ -31,6 +31,13 @@
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/factory/startup/startup_steps.h"
+#include "game/factory/interface/pralo_info_bubble_manager.h"
+#include "game/factory/rows/generator_purchase_amount_handler.h"
+#include "game/factory/rows/pralo_generator_grid_item.h"
+#include "game/factory/rows/pralo_generator_slot_grid_item.h"
+#include "game/factory/rows/pralo_generators_dialog.h"
+#include "game/factory/station_dialog/station_dialog.h"
+#include "game/factory/station_dialog/station_open_button.h"
 #include "game/prelude.h"
 
 void RegisterFactoryTypes() {
@@ -50,6 +57,8 @@ void RegisterFactoryTypes() {
     Types::RegisterComponents<ProgressionManager, PraloSoftResetManager, PraloTasksManager,
                               PraloTutorialsManager>();
     Types::RegisterComponents<GameplayPool, PoolUI, TutorialsPool, TutorialsPoolInstance, MaterialsManager>();
-    Types::RegisterComponents<PraloPanelsManager, TutorialUIContentManager>();
+    Types::RegisterComponents<PraloPanelsManager, PraloInfoBubbleManager, TutorialUIContentManager>();
+    Types::RegisterComponents<PraloGeneratorsDialog, PraloGeneratorGridItem, PraloGeneratorSlotGridItem, GeneratorPurchaseAmountHandler>();
+    Types::RegisterComponents<StationDialog, StationOpenButton>();
     Types::RegisterComponents<Fumbo, PraloFloatingText, ParticleTweenLife, CopyPlayerId, DontDestroy>();
 }

@@ -7,6 +7,7 @@
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
+#include "game/meta/navigation/navigation_buttons.h"
 #include "sdk/foundation/helpers/log_helper.h"
 
 void PraloCompanyLogoManager::Describe(Fields& fields) {
@@ -69,5 +70,8 @@ Routine GameplayContentManager::LoadLevel() {
     }
     floor->SetParent(nullptr);
     floor->SetActive(true);
+    if (MetaTasksManager::Instance()->IsMetaActive()) {
+        NavigationHud::Instance()->SelectButtonOfType(typeid(LabNavigationButton));
+    }
     FinishedLoading(true);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 

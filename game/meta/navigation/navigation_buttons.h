@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "game/meta/navigation/navigation_hud.h"
 
 namespace Engine {
