@@ -189,6 +189,7 @@ void PraloGeneratorGridItem::Refresh() {
     RefreshPurchase();
     const bool owned = Owned() > 0;
     MainPanel->Owner().SetActive(owned);
+    StationButton->Owner().SetActive(owned);
     ProductionPanel->Owner().SetActive(owned);
     UnlockPanel->Owner().SetActive(!owned && IsNextToUnlock(GeneratorName()));
     if (!owned) return;
