@@ -14,6 +14,7 @@
 #include "game/factory/generators/pralo_resource_generator_manager.h"
 #include "game/factory/helpers/pralo_floating_text.h"
 #include "game/factory/helpers/small_behaviours.h"
+#include "game/factory/interface/pralo_info_bubble_manager.h"
 #include "game/factory/interface/pralo_panels_manager.h"
 #include "game/factory/interface/tutorial_ui_content_manager.h"
 #include "game/factory/items/items_prerequisites_manager.h"
@@ -29,13 +30,12 @@
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/factory/progression/pralo_tutorials_manager.h"
 #include "game/factory/progression/progression_manager.h"
-#include "game/factory/startup/pralo_loading_screen_manager.h"
-#include "game/factory/startup/startup_steps.h"
-#include "game/factory/interface/pralo_info_bubble_manager.h"
 #include "game/factory/rows/generator_purchase_amount_handler.h"
 #include "game/factory/rows/pralo_generator_grid_item.h"
 #include "game/factory/rows/pralo_generator_slot_grid_item.h"
 #include "game/factory/rows/pralo_generators_dialog.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
+#include "game/factory/startup/startup_steps.h"
 #include "game/factory/station_dialog/station_dialog.h"
 #include "game/factory/station_dialog/station_open_button.h"
 #include "game/prelude.h"
@@ -58,7 +58,8 @@ void RegisterFactoryTypes() {
                               PraloTutorialsManager>();
     Types::RegisterComponents<GameplayPool, PoolUI, TutorialsPool, TutorialsPoolInstance, MaterialsManager>();
     Types::RegisterComponents<PraloPanelsManager, PraloInfoBubbleManager, TutorialUIContentManager>();
-    Types::RegisterComponents<PraloGeneratorsDialog, PraloGeneratorGridItem, PraloGeneratorSlotGridItem, GeneratorPurchaseAmountHandler>();
+    Types::RegisterComponents<PraloGeneratorsDialog, PraloGeneratorGridItem, PraloGeneratorSlotGridItem,
+                              GeneratorPurchaseAmountHandler>();
     Types::RegisterComponents<StationDialog, StationOpenButton>();
     Types::RegisterComponents<Fumbo, PraloFloatingText, ParticleTweenLife, CopyPlayerId, DontDestroy>();
 }

@@ -1,7 +1,6 @@
 #include "game/types.h"
 
 #include "engine/core/types.h"
-#include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/behaviours/looping_motions.h"
 #include "game/meta/behaviours/scene_behaviours.h"
 #include "game/meta/dialogs/dialogs_tween.h"
@@ -12,6 +11,7 @@
 #include "game/meta/dialogs/settings_dialog.h"
 #include "game/meta/dialogs/trigger_info_bubble.h"
 #include "game/meta/navigation/navigation_buttons.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
@@ -19,9 +19,12 @@
 
 void RegisterMetaTypes() {
     // One line per topic.
-    Types::RegisterComponents<NavigationHud, FirstNavigationButton, SecondNavigationButton, WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
+    Types::RegisterComponents<NavigationHud, FirstNavigationButton, SecondNavigationButton,
+                              WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
-    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog, TriggerInfoBubble, PraloInfoBubbleDialog>();
-    Types::RegisterComponents<BounceRepeat, BounceUI, Rotate, ScaleRepeat, PreventScreenSleep, MainTrackSound>();
+    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
+                              TriggerInfoBubble, PraloInfoBubbleDialog>();
+    Types::RegisterComponents<BounceRepeat, BounceUI, Rotate, ScaleRepeat, PreventScreenSleep,
+                              MainTrackSound>();
     Types::RegisterComponents<MetaTasksManager>();
 }

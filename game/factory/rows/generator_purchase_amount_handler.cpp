@@ -20,7 +20,8 @@ int LevelsToNextStop(const PraloGeneratorManager& stations, const std::string& s
     if (const int untilNextRank = stations.GetAmountOfGeneratorsUntilNextRank(station); untilNextRank != 0) {
         return untilNextRank;
     }
-    const int highest = stations.IsBaseGenerator(station) ? stations.GetMaxAmountOfBaseGenerators() : stations.GetMaxAmountOfGenerators();
+    const int highest = stations.IsBaseGenerator(station) ? stations.GetMaxAmountOfBaseGenerators()
+                                                          : stations.GetMaxAmountOfGenerators();
     return highest - stations.GetGeneratorAmount(station);
 }
 
@@ -48,7 +49,8 @@ void GeneratorPurchaseAmountHandler::StartLoading() {
 }
 
 int GeneratorPurchaseAmountHandler::GetCurrentIndex() const {
-    const int index = PlayerManager::Instance()->GetCounter(CounterKey, GameModeManager::CurrentGameMode(), DefaultIndex);
+    const int index =
+        PlayerManager::Instance()->GetCounter(CounterKey, GameModeManager::CurrentGameMode(), DefaultIndex);
     return index >= 0 && index < std::ssize(PurchaseAmounts) ? index : 0;
 }
 
@@ -68,7 +70,8 @@ int GeneratorPurchaseAmountHandler::LevelsToBuy(const std::string& generatorName
             if (stations->GetGeneratorAmount(generatorName) == 0) return 1;
             return stations->GetAmountOfGeneratorsUntilNextRank(generatorName);
         case MAX_RANK:
-            return stations->GetMaxGeneratorsPurchasable(generatorName, LevelsToNextStop(*stations, generatorName));
+            return stations->GetMaxGeneratorsPurchasable(generatorName,
+                                                         LevelsToNextStop(*stations, generatorName));
         case MAX_POSSIBLE:
             return stations->GetMaxGeneratorsPurchasable(generatorName, 0);
         default:

@@ -12,10 +12,12 @@ void Show(GameObject& object) {
 
 void Hide(GameObject& object, std::function<void()> onHidden) {
     Tween::KillAll(&object.GetTransform());
-    Tween::Scale(object, 0, POPUP_ANIMATION_DURATION).Eased(Ease::InBack).OnComplete(&object, [&object, onHidden = std::move(onHidden)] {
-        object.SetActive(false);
-        if (onHidden) onHidden();
-    });
+    Tween::Scale(object, 0, POPUP_ANIMATION_DURATION)
+        .Eased(Ease::InBack)
+        .OnComplete(&object, [&object, onHidden = std::move(onHidden)] {
+            object.SetActive(false);
+            if (onHidden) onHidden();
+        });
 }
 
 void Set(GameObject& object, bool shown) {

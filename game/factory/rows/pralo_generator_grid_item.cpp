@@ -109,7 +109,8 @@ std::string PraloGeneratorGridItem::GeneratorName() const {
 }
 
 std::string PraloGeneratorGridItem::GetGeneratorName() const {
-    if (!generatorModel_) LogHelper::LogWarning("Unable to get generator name. Null generator model instance");
+    if (!generatorModel_)
+        LogHelper::LogWarning("Unable to get generator name. Null generator model instance");
     return GeneratorName();
 }
 
@@ -119,7 +120,8 @@ int PraloGeneratorGridItem::Owned() const {
 
 // Populating.
 
-void PraloGeneratorGridItem::PopulateGeneratorGridItem(std::shared_ptr<GeneratorItemModel> model, int generatorIndex) {
+void PraloGeneratorGridItem::PopulateGeneratorGridItem(std::shared_ptr<GeneratorItemModel> model,
+                                                       int generatorIndex) {
     generatorModel_ = std::move(model);
     GeneratorIndex = generatorIndex;
     purchaseQuantitySet_ = 1;
@@ -164,7 +166,8 @@ void PraloGeneratorGridItem::ReturnSlotGridItems() {
 
 void PraloGeneratorGridItem::PopulateSlot(int slot) {
     if (slot >= std::ssize(slotGridItems_)) return;
-    slotGridItems_[slot]->Populate(generatorModel_, GeneratorIndex, slot, conveyorBeltMachineData_->Slots.at(slot));
+    slotGridItems_[slot]->Populate(generatorModel_, GeneratorIndex, slot,
+                                   conveyorBeltMachineData_->Slots.at(slot));
 }
 
 void PraloGeneratorGridItem::SlotUnlocked(const std::string& generator, int slot) {
@@ -179,7 +182,8 @@ void PraloGeneratorGridItem::FirstPurchase(const std::string& generator) {
 }
 
 void PraloGeneratorGridItem::PopulateAgain(const std::string& generator) {
-    if (initialized_ && generator == GeneratorName()) PopulateGeneratorGridItem(generatorModel_, GeneratorIndex);
+    if (initialized_ && generator == GeneratorName())
+        PopulateGeneratorGridItem(generatorModel_, GeneratorIndex);
 }
 
 // Showing.
@@ -202,9 +206,11 @@ void PraloGeneratorGridItem::Refresh() {
 void PraloGeneratorGridItem::RefreshProduction() const {
     const auto stations = PraloGeneratorManager::Instance();
     const auto format = PraloFormatHelper::Instance();
-    const int interval = Truncate(stations->GetProductionInterval(*generatorModel_, false) * MillisecondsPerSecond);
+    const int interval =
+        Truncate(stations->GetProductionInterval(*generatorModel_, false) * MillisecondsPerSecond);
     const double output = stations->GetGeneratorProductionPerInterval(*generatorModel_, Owned(), false);
-    ProductionIntervalLabel->SetText("<sprite name=clock> " + format->FormatTimerMillisecondsInput(interval, ProductionTimerFormatterName));
+    ProductionIntervalLabel->SetText("<sprite name=clock> " + format->FormatTimerMillisecondsInput(
+                                                                  interval, ProductionTimerFormatterName));
     ProductionLabel->SetText("<sprite name=points1> " + format->FormatNumber(output));
 }
 
@@ -228,7 +234,8 @@ void PraloGeneratorGridItem::RefreshBuyButton() {
 
 void PraloGeneratorGridItem::UpdateBuyButton() {
     const bool atMax = PraloGeneratorManager::Instance()->IsGeneratorAtMax(GeneratorName());
-    BuyButton->SetInteractable(!atMax && GetAmountToPurchase() > 0 && upgradeCost_ && upgradeCost_->HasEnough());
+    BuyButton->SetInteractable(!atMax && GetAmountToPurchase() > 0 && upgradeCost_ &&
+                               upgradeCost_->HasEnough());
     UnlockButton->SetInteractable(Owned() == 0 && CanPayUnlock());
 }
 
@@ -242,7 +249,8 @@ std::string PraloGeneratorGridItem::PriceText(const ICost* cost) const {
     const ResourceCost free(ResourceManager::POINTS, 0);
     const auto* price = cost != nullptr ? dynamic_cast<const ResourceCost*>(cost) : &free;
     if (price == nullptr) return CostExtension::Localized(cost);
-    return ResourceCostExtension::GetCostIconString(price) + " " + FormatHelper::Instance()->FormatNumber(price->Amount, CostFormatterName);
+    return ResourceCostExtension::GetCostIconString(price) + " " +
+           FormatHelper::Instance()->FormatNumber(price->Amount, CostFormatterName);
 }
 
 void PraloGeneratorGridItem::OnLateUpdate() {

@@ -60,8 +60,9 @@ void PraloGeneratorSlotGridItem::OnEnable() {
     WhileEnabled(MainCamera::OnTouch, &Overlay::CloseUnlockPanel);
 }
 
-void PraloGeneratorSlotGridItem::Populate(std::shared_ptr<GeneratorItemModel> generatorModel, int generatorIndex,
-                                          int slotIndex, const ConveyorBelt::ConveyorBeltMachineSlotData& slotData) {
+void PraloGeneratorSlotGridItem::Populate(std::shared_ptr<GeneratorItemModel> generatorModel,
+                                          int generatorIndex, int slotIndex,
+                                          const ConveyorBelt::ConveyorBeltMachineSlotData& slotData) {
     generatorModel_ = std::move(generatorModel);
     generatorIndex_ = generatorIndex;
     slotIndex_ = slotIndex;
@@ -96,8 +97,9 @@ void PraloGeneratorSlotGridItem::OnUpdate() {
     // A finished cycle has no time left on it, but its bar stays full while the product leaves.
     if (!IsGenerating()) return ProductionProgressBar->UpdateValues(1, 1);
     const auto stations = PraloGeneratorManager::Instance();
-    ProductionProgressBar->UpdateValues(stations->GetGeneratorProductionTime(generatorModel_->Name, slotIndex_),
-                                        stations->GetProductionInterval(*generatorModel_, false));
+    ProductionProgressBar->UpdateValues(
+        stations->GetGeneratorProductionTime(generatorModel_->Name, slotIndex_),
+        stations->GetProductionInterval(*generatorModel_, false));
 }
 
 void PraloGeneratorSlotGridItem::OnLateUpdate() {
@@ -158,7 +160,8 @@ void PraloGeneratorSlotGridItem::OnGenerateButtonClicked() {
 
 bool PraloGeneratorSlotGridItem::IsNextToUnlock() const {
     const auto stations = PraloGeneratorManager::Instance();
-    return stations->GetGeneratorAmount(GeneratorName()) > 0 && stations->GetMachineUnlockedSlots(GeneratorName()) == slotIndex_;
+    return stations->GetGeneratorAmount(GeneratorName()) > 0 &&
+           stations->GetMachineUnlockedSlots(GeneratorName()) == slotIndex_;
 }
 
 bool PraloGeneratorSlotGridItem::CanBeUnlocked() const {
@@ -167,11 +170,14 @@ bool PraloGeneratorSlotGridItem::CanBeUnlocked() const {
 
 void PraloGeneratorSlotGridItem::ResetUnlocking() {
     unlockCost_ = nullptr;
-    const ConveyorBeltMachineModel* machine = PraloGeneratorManager::Instance()->GetMachineModel(GeneratorName());
-    if (!IsUnlocked() && slotIndex_ > 0 && machine != nullptr && slotIndex_ < std::ssize(machine->SlotCosts)) {
+    const ConveyorBeltMachineModel* machine =
+        PraloGeneratorManager::Instance()->GetMachineModel(GeneratorName());
+    if (!IsUnlocked() && slotIndex_ > 0 && machine != nullptr &&
+        slotIndex_ < std::ssize(machine->SlotCosts)) {
         unlockCost_ = std::make_shared<ResourceCost>(ResourceManager::POINTS, machine->SlotCosts[slotIndex_]);
-        UnlockButtonLabel->SetText(ResourceCostExtension::GetCostIconString(unlockCost_.get()) + " " +
-                                   FormatHelper::Instance()->FormatNumber(unlockCost_->Amount, CostFormatterName));
+        UnlockButtonLabel->SetText(
+            ResourceCostExtension::GetCostIconString(unlockCost_.get()) + " " +
+            FormatHelper::Instance()->FormatNumber(unlockCost_->Amount, CostFormatterName));
     }
 
     unlockPanelOpen_ = false;

@@ -6,8 +6,8 @@
 #include "game/factory/pools/pools.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
-#include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/navigation/navigation_buttons.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
 
 void PraloCompanyLogoManager::Describe(Fields& fields) {

@@ -78,7 +78,8 @@ const GeneratorAutomatePrereq* StationDialog::Prereq() const {
 
 bool StationDialog::CanAutomate() const {
     const GeneratorAutomatePrereq* prereq = Prereq();
-    return !PraloGeneratorManager::Instance()->IsAutomated(stationID_) && (prereq == nullptr || prereq->Check());
+    return !PraloGeneratorManager::Instance()->IsAutomated(stationID_) &&
+           (prereq == nullptr || prereq->Check());
 }
 
 // Showing.
@@ -100,7 +101,8 @@ void StationDialog::Populate(const std::string& stationID, bool animate) {
 }
 
 void StationDialog::RefreshTitleBar() const {
-    const PraloGeneratorGridItem* row = PraloGeneratorsDialog::Instance()->GetGeneratorGridItemByName(stationID_);
+    const PraloGeneratorGridItem* row =
+        PraloGeneratorsDialog::Instance()->GetGeneratorGridItemByName(stationID_);
     StationTitle->SetText(LocalizationExtension::GetStationName(stationID_));
     StationIndex->SetText(row != nullptr ? std::to_string(row->GeneratorIndex) : Dash);
 }
@@ -108,7 +110,8 @@ void StationDialog::RefreshTitleBar() const {
 void StationDialog::RefreshPibble(const std::string& pibble) const {
     const int level = PibblesManager::Instance()->GetPibbleLevel(pibble);
     const bool locked = level <= 0;
-    PibblePortrait->SetMaterial(locked ? MaterialsManager::Instance()->GetMaterialByName("UI-Grayscale") : Asset<Material>{});
+    PibblePortrait->SetMaterial(locked ? MaterialsManager::Instance()->GetMaterialByName("UI-Grayscale")
+                                       : Asset<Material>{});
     SpriteManager::ShowMapped(PibblePortrait, SpriteManagerExtension::GetItemIconMappedName(pibble));
     PibbleName->SetText(Localization::Get(pibble));
     PibbleLevel->SetText(std::to_string(level));
@@ -140,9 +143,9 @@ void StationDialog::RefreshBonusValue(const std::string& pibble) const {
     const auto pibbles = PibblesManager::Instance();
     const int level = pibbles->GetPibbleLevel(pibble);
     if (level <= 0) return BonusProgressionLabel->SetText(Dash);
-    BonusProgressionLabel->SetText(TextFormat::Format("X{0} <sprite name=arrow_right_green> <color=#00ff00>X{1}",
-                                                      pibbles->GetPibbleBonus(pibble),
-                                                      pibbles->GetPibbleBonusForLevel(pibble, level + 1)));
+    BonusProgressionLabel->SetText(TextFormat::Format(
+        "X{0} <sprite name=arrow_right_green> <color=#00ff00>X{1}", pibbles->GetPibbleBonus(pibble),
+        pibbles->GetPibbleBonusForLevel(pibble, level + 1)));
 }
 
 void StationDialog::RefreshUpgradeButton(const std::string& pibble) const {
@@ -183,7 +186,8 @@ void StationDialog::AutomateStationButtonBhv() {
     }
     PraloGeneratorManager::Instance()->AutomateGeneration(stationID_);
     if (const std::string pibble = Pibble(); !pibble.empty()) {
-        AnalyticsManager::Instance()->TrackCustomEvent("PIBBLE_NEW_SELECTED", {{"pibble_id", pibble}, {"generator_id", stationID_}});
+        AnalyticsManager::Instance()->TrackCustomEvent("PIBBLE_NEW_SELECTED",
+                                                       {{"pibble_id", pibble}, {"generator_id", stationID_}});
     }
     AudioManager::Play("reward");
     PanelsEvents::Back(0);
@@ -202,7 +206,8 @@ void StationDialog::HiddenButtonBhv() {
     const GeneratorAutomatePrereq* prereq = Prereq();
     if (!RequirementInfoBubble || prereq == nullptr) return;
     if (!prereq->MeetPibblePrereq()) {
-        RequirementInfoBubble->TriggerBubble(Localization::Format("StationDialog_InfoBubble_RequirePibbleLevel", prereq->PibbleLevel));
+        RequirementInfoBubble->TriggerBubble(
+            Localization::Format("StationDialog_InfoBubble_RequirePibbleLevel", prereq->PibbleLevel));
     } else if (!prereq->MeetResourcePrereq()) {
         RequirementInfoBubble->TriggerBubble(Localization::Get("StationDialog_InfoBubble_RequireResources"));
     }
@@ -216,6 +221,7 @@ void StationDialog::StepToOwnedStation(int step) {
     for (int distance = 1; distance < count; ++distance) {
         const int index = (shown->GeneratorIndex + count + step * distance) % count;
         const std::string station = rows->GetGeneratorGridItemByIndex(index)->GeneratorName();
-        if (PraloGeneratorManager::Instance()->GetGeneratorAmount(station) > 0) return Populate(station, false);
+        if (PraloGeneratorManager::Instance()->GetGeneratorAmount(station) > 0)
+            return Populate(station, false);
     }
 }

@@ -30,7 +30,8 @@ void StationOpenButton::Initialize(const std::string& generatorName) {
 void StationOpenButton::UpdateContent() {
     if (generatorName_.empty()) return;
     const auto stations = PraloGeneratorManager::Instance();
-    const bool manual = stations->GetGeneratorAmount(generatorName_) > 0 && !stations->IsAutomated(generatorName_);
+    const bool manual =
+        stations->GetGeneratorAmount(generatorName_) > 0 && !stations->IsAutomated(generatorName_);
     Silhouette->SetActive(manual);
     EnableIndicator(manual && HasSomethingToDo());
 }
@@ -56,7 +57,11 @@ void StationOpenButton::EnableIndicator(bool value) {
 
 void StationOpenButton::OpenStationDialog() {
     if (PraloGeneratorManager::Instance()->GetGeneratorAmount(generatorName_) <= 0) return;
-    const PanelAction populate = WithPanel<StationDialog>([station = generatorName_](StationDialog& dialog) { dialog.Populate(station, false); });
+    const PanelAction populate = WithPanel<StationDialog>(
+        [station = generatorName_](StationDialog& dialog) { dialog.Populate(station, false); });
     PanelManagerInstance::Instance()->ShowWhenNothingShowing(
-        [populate] { PanelsEvents::ShowPanel(StationDialog::PanelName, PanelBehavior::ClearStack, populate); }, 0);
+        [populate] {
+            PanelsEvents::ShowPanel(StationDialog::PanelName, PanelBehavior::ClearStack, populate);
+        },
+        0);
 }

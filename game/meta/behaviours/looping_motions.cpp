@@ -30,7 +30,10 @@ void BounceUI::Describe(Fields& fields) {
 
 void BounceUI::OnEnable() {
     if (tween_.IsAlive()) return tween_.Play();
-    tween_ = Tween::LocalMoveY(this, BounceValue, BounceDuration).Relative().Eased(BounceEase).Loops(Tween::Forever, LoopType::Yoyo);
+    tween_ = Tween::LocalMoveY(this, BounceValue, BounceDuration)
+                 .Relative()
+                 .Eased(BounceEase)
+                 .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 void Rotate::Describe(Fields& fields) {

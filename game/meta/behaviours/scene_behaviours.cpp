@@ -28,9 +28,12 @@ void MainTrackSound::OnStart() {
 
 void MainTrackSound::PlayIfComicIsOver() {
     const auto tutorials = TutorialsManager::Instance();
-    if (!tutorials || tutorials->GetTutorial(ComicTutorial) == nullptr || tutorials->IsCompleted(ComicTutorial)) Play();
+    if (!tutorials || tutorials->GetTutorial(ComicTutorial) == nullptr ||
+        tutorials->IsCompleted(ComicTutorial))
+        Play();
 }
 
 void MainTrackSound::Play() {
-    if (!std::exchange(playing_, true)) AudioManager::PlayWithCrossfade("Garden_game_music", true, 0, CrossfadeSeconds);
+    if (!std::exchange(playing_, true))
+        AudioManager::PlayWithCrossfade("Garden_game_music", true, 0, CrossfadeSeconds);
 }

@@ -28,5 +28,6 @@ void HelpDialog::SetPage(int pageIndex) {
     ContentLabel->SetText(Localization::Get(fmt::format("HelpDialog_Content_{}", pageIndex)));
     if (PageLabel) PageLabel->SetText(fmt::format("{} / {}", pageIndex, maxPages_));
     if (!Pictures) return;
-    for (GameObject* picture : Pictures->Children()) picture->SetActive(picture->SiblingIndex() + 1 == pageIndex);
+    for (GameObject* picture : Pictures->Children())
+        picture->SetActive(picture->SiblingIndex() + 1 == pageIndex);
 }

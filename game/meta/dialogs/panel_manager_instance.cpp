@@ -35,7 +35,8 @@ bool PanelManagerInstance::IsSomethingShowing() const {
 }
 
 void PanelManagerInstance::ShowWhenNothingShowing(std::function<void()> callback, int priority) {
-    const auto place = std::ranges::upper_bound(callbacks_, priority, std::greater{}, &QueuedAction::Priority);
+    const auto place =
+        std::ranges::upper_bound(callbacks_, priority, std::greater{}, &QueuedAction::Priority);
     callbacks_.insert(place, {std::move(callback), priority});
     StartCheck();
 }

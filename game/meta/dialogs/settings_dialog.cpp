@@ -66,13 +66,15 @@ void SettingsDialog::RotateLanguage() {
 }
 
 void SettingsDialog::RefreshPersonalizedAds() const {
-    const bool allowed = PlayerManager::Instance()->GetCounter(AdsConsentKey, GameModeConstants::MAIN_GAME, 1) == 1;
+    const bool allowed =
+        PlayerManager::Instance()->GetCounter(AdsConsentKey, GameModeConstants::MAIN_GAME, 1) == 1;
     EnabledPersonalizedAds->SetActive(allowed);
     DisabledPersonalizedAds->SetActive(!allowed);
 }
 
 void SettingsDialog::SetPersonalizedAds(bool allowed) const {
-    PlayerManager::Instance()->SetCounter(AdsConsentKey, allowed ? 1 : 0, GameModeConstants::MAIN_GAME, false);
+    PlayerManager::Instance()->SetCounter(AdsConsentKey, allowed ? 1 : 0, GameModeConstants::MAIN_GAME,
+                                          false);
     RefreshPersonalizedAds();
     PanelsEvents::Back(0);
 }

@@ -12,7 +12,8 @@ void TriggerInfoBubble::Describe(Fields& fields) {
     fields("Offset", Offset);
     fields("LocalizationKey", LocalizationKey);
     fields("OverrideDuration", OverrideDuration);
-    fields.Operation("TriggerBubble", this, static_cast<void (TriggerInfoBubble::*)()>(&TriggerInfoBubble::TriggerBubble));
+    fields.Operation("TriggerBubble", this,
+                     static_cast<void (TriggerInfoBubble::*)()>(&TriggerInfoBubble::TriggerBubble));
 }
 
 void TriggerInfoBubble::TriggerBubble() {
@@ -20,6 +21,6 @@ void TriggerInfoBubble::TriggerBubble() {
 }
 
 void TriggerInfoBubble::TriggerBubble(const std::string& localization) const {
-    PraloInfoBubbleManager::Instance()->TriggerInfoBubble(PrefabName, Id, ParentTransform, localization, Offset,
-                                                          OverrideDuration);
+    PraloInfoBubbleManager::Instance()->TriggerInfoBubble(PrefabName, Id, ParentTransform, localization,
+                                                          Offset, OverrideDuration);
 }

@@ -49,5 +49,6 @@ void NavigationButton::Refresh() {
 
 void NavigationButton::SetIcon(Image* image, const std::string& iconMappedName) {
     SpriteManager::Instance()->GetMappedSprite(
-        iconMappedName, [target = Ref(image)](const Asset<Sprite>& sprite) { ImageExtension::SetSprite(target, sprite); });
+        iconMappedName,
+        [target = Ref(image)](const Asset<Sprite>& sprite) { ImageExtension::SetSprite(target, sprite); });
 }

@@ -19,7 +19,9 @@ constexpr int Punches = 3;
 
 void Punch(Transform& transform, float duration, float delay) {
     Tween::CompleteAll(&transform);
-    Tween::PunchScale(transform, PunchStrength, duration / Punches).Loops(Punches, LoopType::Yoyo).Delay(delay);
+    Tween::PunchScale(transform, PunchStrength, duration / Punches)
+        .Loops(Punches, LoopType::Yoyo)
+        .Delay(delay);
 }
 
 }  // namespace
@@ -87,11 +89,13 @@ void PraloResourceLabel::Describe(Fields& fields) {
 void PraloResourceLabel::OnEnable() {
     WhileEnabled(DependencyManager::OnSomethingFinished, &PraloResourceLabel::CheckLoader);
     WhileEnabled(ResourceManager::OnResourceBalanceChanged, &PraloResourceLabel::UpdateLabel);
-    if (const auto resources = ResourceManager::Instance(); resources && resources->IsLoaded) InitializeLabel();
+    if (const auto resources = ResourceManager::Instance(); resources && resources->IsLoaded)
+        InitializeLabel();
 }
 
 void PraloResourceLabel::CheckLoader(const std::string& id) {
-    if (const auto resources = ResourceManager::Instance(); resources && resources->Id == id) InitializeLabel();
+    if (const auto resources = ResourceManager::Instance(); resources && resources->Id == id)
+        InitializeLabel();
 }
 
 void PraloResourceLabel::UpdateLabel(const std::string& resourceName, double amount) {

@@ -15,7 +15,8 @@ void TopHud::Describe(Fields& fields) {
 }
 
 std::vector<BalanceLabel*> TopHud::Labels() const {
-    std::vector<BalanceLabel*> labels{HardLabel.Get(), UpgradeLabel.Get(), RenovationLabel.Get(), PointsLabel.Get()};
+    std::vector<BalanceLabel*> labels{HardLabel.Get(), UpgradeLabel.Get(), RenovationLabel.Get(),
+                                      PointsLabel.Get()};
     std::erase(labels, nullptr);
     return labels;
 }

@@ -50,11 +50,11 @@ TEST_F(BeltTest, ReachesTheNextStationAndKeepsTheScannerBehindTheLastBought) {
     Open(2);
     const struct {
         int End, Scanner;
-    } stages[] = {{7, 5}, {13, 5}, {19, 11}, {19, 17}};
-    for (int bought = 0; bought <= 3; ++bought) {
+    } stages[] = {{13, 5}, {19, 11}, {19, 17}};
+    for (int bought = 1; bought <= 3; ++bought) {
         SCOPED_TRACE(bought);
-        if (bought > 0) Buy(bought - 1);
-        const auto [end, scanner] = stages[bought];
+        if (bought > 1) Buy(bought - 1);
+        const auto [end, scanner] = stages[bought - 1];
         EXPECT_EQ(Belt().LastActiveCell(), end);
         EXPECT_EQ(Belt().ScannerIndex, scanner);
         EXPECT_EQ(Scenes::FindFirst<FumboStore>()->GetTransform().Position(),

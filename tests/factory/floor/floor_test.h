@@ -1,4 +1,4 @@
-// The whole game, opened on the floor of one level with its tutorials behind it and nothing bought.
+// The whole game, opened on the floor of one level with its tutorials behind it and only its base station.
 #pragma once
 
 #include <gmock/gmock.h>
