@@ -44,7 +44,9 @@ void SettingsDialog::OnEnable() {
     RestoreButton->SetActive(false);
     Layout->Spacing = ButtonSpacing;
     Layout->Rebuild();
-    PlayerIdLabel->SetText(PlayerManager::Instance()->GetPlayerId());
+    // A player who has never been online has no id yet.
+    const std::string& playerId = PlayerManager::Instance()->GetPlayerId();
+    PlayerIdLabel->SetText(playerId.empty() ? "-" : playerId);
     LanguageLabel->SetText(Localization::Get(Localization::language()));
     PopulateEnvironmentLabel();
     RefreshPersonalizedAds();
