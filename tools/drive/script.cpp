@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/text.h"
 #include "platform/device/device.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/driver.h"
@@ -45,6 +46,13 @@ Engine::Key KeyNamed(const std::string& name) {
 
 bool Sees(const std::string& textOrName) {
     return SeesText(textOrName) || !FindNamed(textOrName).empty();
+}
+
+void ExpectText(const Call& call) {
+    const auto labels = FindNamed(call.Args.Word());
+    const auto* label = labels.empty() ? nullptr : labels.front()->Get<Engine::Text>();
+    if (label == nullptr) throw DriveError("no label of that name is on the screen");
+    if (label->GetText() != call.Args.Rest()) throw DriveError("it reads " + label->GetText());
 }
 
 template <class Condition>
@@ -140,6 +148,7 @@ constexpr auto Commands = std::to_array<Command>({
      [](const Call& c) { Require(Sees(c.Args.Rest()), "it is not on the screen"); }},
     {"expect-not TEXT|NAME", "it is not",
      [](const Call& c) { Require(!Sees(c.Args.Rest()), "it is on the screen"); }},
+    {"expect-text NAME TEXT", "that label is visible and reads exactly so", ExpectText},
     {"expect-log TEXT", "a line so far holds it",
      [](const Call& c) { Require(c.Game.Logged(c.Args.Rest()), "no such line was logged"); }, false},
     {"expect-error TEXT", "an error line so far holds it, and is excused",

@@ -1,0 +1,120 @@
+#include "engine/ui/slider.h"
+#include "game/factory/rows/generator_purchase_amount_handler.h"
+#include "interface_test.h"
+#include "sdk/economy/costs/costs.h"
+#include "sdk/foundation/player/player_manager.h"
+#include "sdk/presentation/widgets/progress_bar.h"
+
+namespace {
+
+class RowsTest : public InterfaceTest {
+protected:
+    static bool OffersStart(int station) {
+        return Overlay(station).GenerateButton->GetTransform().LocalScale().x > 0;
+    }
+    static double SlotPrice(int station, int slot) {
+        return static_cast<double>(Stations().GetMachineModel(Name(station))->SlotCosts.at(slot));
+    }
+};
+
+TEST_F(RowsTest, OnlyTheNextStationIsOfferedAndOneWithoutAPriceIsFree) {
+    Open(2);
+    EXPECT_EQ(Level(0), 1);
+    EXPECT_FALSE(Row(1).UnlockButton->IsInteractable());
+    EXPECT_FALSE(Row(2).UnlockButton->IsActiveAndEnabled());
+
+    Stations().GetGeneratorByName(Name(1))->UnlockCost = nullptr;
+    PraloGeneratorGridItem::OnRefreshGeneratorGridItem.Raise("");
+    const double before = Points();
+    Game().Tap("Build");
+    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Stations().GetMachineUnlockedSlots(Name(1)), 1);
+    EXPECT_EQ(Points(), before);
+    EXPECT_TRUE(Row(1).BuyButton->IsActiveAndEnabled());
+    EXPECT_TRUE(Row(2).UnlockButton->IsActiveAndEnabled());
+}
+
+TEST_F(RowsTest, MaxBuysRankByRankAndStopsAtTheHighestLevel) {
+    Open(0);
+    Earn(1e30);
+    Tap("Upgrade");
+    EXPECT_EQ(Level(0), 2);
+
+    Tap("PurchaseSwitch");
+    const int nextRank = 2 + Stations().GetAmountOfGeneratorsUntilNextRank(Name(0));
+    Tap("Upgrade");
+    EXPECT_EQ(Level(0), nextRank);
+
+    Buy(1);
+    for (int station : {0, 1}) {
+        for (int taps = 0; taps < 30 && Row(station).BuyButton->IsInteractable(); ++taps)
+            Row(station).BuyButton->Click();
+        EXPECT_TRUE(Row(station).MaxAmountLabel->IsActiveAndEnabled());
+        EXPECT_FALSE(Row(station).CostAmountLabel->IsActiveAndEnabled());
+        EXPECT_EQ(Row(station).RankUpProgressBar->BarFill->Value(), 1);
+    }
+    EXPECT_EQ(Level(0), Stations().GetMaxAmountOfBaseGenerators());
+    EXPECT_EQ(Level(1), Stations().GetMaxAmountOfGenerators());
+}
+
+TEST_F(RowsTest, ThePurchaseAmountIsKeptAndANonsensicalOneMeansOneLevel) {
+    Open(0);
+    Tap("PurchaseSwitch");
+    Restart();
+    EXPECT_TRUE(Sees("MaxChosen"));
+
+    GeneratorPurchaseAmountHandler::Instance()->SetCurrentIndex(7);
+    Restart();
+    EXPECT_TRUE(Sees("OneChosen"));
+    EXPECT_EQ(GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmountForGenerator(Name(0)), 1);
+}
+
+TEST_F(RowsTest, SlotsAreBoughtInOrderAndPaidOnce) {
+    Open(2);
+    Stations().DeautomateGeneration(Name(0));
+    Belt().ClearActiveBelt(true);
+    EXPECT_FALSE(Sees("Affordable"));
+    Earn(SlotPrice(0, 1) + SlotPrice(0, 2));
+    Game().Wait(0.5);
+    EXPECT_TRUE(Overlay(0, 1).UnlockIndicator->ActiveSelf());
+    EXPECT_FALSE(Overlay(0, 2).UnlockIndicator->ActiveSelf());
+
+    Tap("OpenSlot");
+    Game().Tap(Vec2{270, 300});
+    Game().Wait(0.6);
+    EXPECT_FALSE(Sees("SlotOffer")) << "a touch on the floor closes the offer";
+
+    Tap("OpenSlot");
+    const double before = Points();
+    Game().Tap("BuySlot");
+    Overlay(0, 1).UnlockButton->Click();
+    EXPECT_EQ(Stations().GetMachineUnlockedSlots(Name(0)), 2);
+    EXPECT_EQ(Points(), before - SlotPrice(0, 1));
+    EXPECT_TRUE(Overlay(0, 2).UnlockIndicator->ActiveSelf());
+}
+
+TEST_F(RowsTest, AForcedClearLeavesOnlyTheBaseSlotItsButton) {
+    Open(0);
+    Buy(1);
+    Tap("Generate");
+    EXPECT_FALSE(OffersStart(0));
+    ASSERT_TRUE(Until([] { return OffersStart(1); }));
+    Game().Tap("Generate");
+    ASSERT_TRUE(Stations().GetSlot(Name(0), 0)->IsGenerating());
+
+    Belt().ClearActiveBelt(true);
+    Game().Wait(0.5);
+    EXPECT_TRUE(OffersStart(0));
+    EXPECT_FALSE(OffersStart(1));
+    EXPECT_FALSE(Sees("PraloSlotGridItem/Progress"));
+}
+
+TEST_F(RowsTest, ACycleThatOutlastsARestartIsNotOfferedAgainUntilItEnds) {
+    Open(0);
+    Tap("Generate");
+    Restart();
+    EXPECT_FALSE(OffersStart(0));
+    EXPECT_TRUE(Until([] { return OffersStart(0); }));
+}
+
+}  // namespace
