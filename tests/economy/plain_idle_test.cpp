@@ -3,6 +3,9 @@
 #include "engine/ui/text.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/presentation/localization/localization.h"
+#include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/reveal/reveal_panel.h"
+#include "sdk/presentation/tutorials/tutorials_manager.h"
 #include "tests/support/touch.h"
 
 namespace {
@@ -55,6 +58,32 @@ TEST_F(PlainIdleTest, BuyCollectClaimALevelAndPrestige) {
     EXPECT_EQ(Points(), 1000);
     EXPECT_EQ(TextOf(View(Oven, "Price")), "200");
     EXPECT_EQ(OutputFactor(), 3);
+}
+
+TEST_F(PlainIdleTest, TheSdksOwnLoadingScreenGuideAndRevealServeIt) {
+    Scenes::LoadNow("plain_idle_splash");
+    const Ref<GameObject> loadingBar = Scenes::Root().Find("Splash/Bar");
+    EXPECT_TRUE(loadingBar->ActiveInHierarchy());
+    Wait(5);
+    EXPECT_FALSE(loadingBar->ActiveInHierarchy());
+
+    Press(View("Help"));
+    Wait(2);
+    EXPECT_EQ(TextOf(View("Line")), "Welcome to the bakery!");
+    Press(View("Next"));
+    Wait(2);
+    EXPECT_TRUE(TutorialsManager::Instance()->IsCompleted());
+
+    const TransactionResultModel prize = Grant("gem", 3);
+    PanelsEvents::ShowPanel("TrialReveal", PanelBehavior::KeepInStack,
+                            WithPanel<RevealPanel>([prize](RevealPanel& panel) { panel.Populate(&prize); }));
+    for (const auto* button : {"Continue", "Done"}) {
+        Wait(2);
+        if (View(button).ActiveInHierarchy()) Press(View(button));
+    }
+    Wait(1);
+    Press(View(Oven, "Buy"));
+    EXPECT_EQ(Entry("Oven").Amount, 1);
 }
 
 TEST_F(PlainIdleTest, AGoalMustBeExceeded) {

@@ -90,7 +90,7 @@ TEST_F(ProductionTest, AYearAwayTakesNoMoreWorkThanAMinute) {
     for (const int away : {62, 365 * Day}) {
         deliveries = 0;
         Reopen(away);
-        EXPECT_EQ(offlineReport.at("points"), away / 2 * 5.0);
+        EXPECT_EQ(offlineReport.at("points"), std::floor(away / 2.0) * 5);
         EXPECT_EQ(Production().OfflineSteps, Generators().GetGenerators().size());
         EXPECT_EQ(deliveries, 1);
     }

@@ -74,7 +74,7 @@ TEST_F(SavingTest, AnEventIsAGameOfItsOwnAndBothGoOnWhileTheOtherIsPlayed) {
 
     Reopen(Day);
     EXPECT_EQ(Mode(), GameModeConstants::MAIN_GAME);
-    const double mainPoints = 900 + Day / 2 * 5;
+    const double mainPoints = 900 + Day / 2.0 * 5;
     EXPECT_EQ(Points(), mainPoints);
 
     GameModeManager::ChangeToLimitedTimeEvent("idle_core");
@@ -86,7 +86,7 @@ TEST_F(SavingTest, AnEventIsAGameOfItsOwnAndBothGoOnWhileTheOtherIsPlayed) {
     GameModeManager::ChangeToMainGame("idle_core");
     AwaitScene();
     EXPECT_EQ(Entry("Mill").Amount, 1);
-    EXPECT_EQ(Points(), mainPoints + 1000 / 2 * 5);
+    EXPECT_EQ(Points(), mainPoints + 1000.0 / 2 * 5);
 }
 
 TEST_F(SavingTest, ASaveBetweenAChangeOfModeAndItsSceneMixesNothingUp) {

@@ -39,12 +39,12 @@ public:
     }
 
     Routine DestroySelfThenGoOn() {
-        const std::string owned(100, 'x');
+        const std::string note = "ran after death, with a local that must be freed";
         co_await NextFrame();
         Owner().DestroyNow();
         ++Steps;
         co_await NextFrame();
-        journal.emplace_back("ran after death");
+        journal.push_back(note);
     }
 
     Routine AwaitOther(Worker* other) {

@@ -1,0 +1,5 @@
+#include "game/types.h"
+
+void RegisterTypesUnderTest() {
+    RegisterGameTypes();
+}

@@ -1,0 +1,5 @@
+#include "sdk/types.h"
+
+void RegisterTypesUnderTest() {
+    TalwickSdk::RegisterSdkTypes();
+}
