@@ -11,6 +11,7 @@
 #include "game/types.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
+#include "platform/http/curl_client.h"
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
@@ -19,6 +20,7 @@ namespace App {
 namespace {
 
 constexpr double SecondsBetweenPreferenceSaves = 2;
+constexpr double LongestQuitSeconds = 3;
 
 void ApplySettings(const Engine::ContentFile& file) {
     try {
@@ -41,6 +43,7 @@ void LoadSettings(const Options& options) {
 void InstallServices(const Launch& launch) {
     Platform::Storage::Mount(launch.Files);
     Platform::Device::Install(launch.Device);
+    Platform::Http::Install(Platform::MakeCurlClient());
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
     if (launch.DesktopNotifications) {
         Platform::Notifications::Install(
@@ -94,6 +97,7 @@ void Application::Resume(double secondsAway) {
 void Application::Quit() {
     runtime_.Quit();
     Platform::Preferences::Save();
+    Platform::Http::FinishHeldRequests(LongestQuitSeconds);
 }
 
 }  // namespace App

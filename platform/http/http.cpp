@@ -1,11 +1,31 @@
 #include "platform/http/http.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/run_state.h"
 
+namespace Platform {
+
+std::string HttpResponse::Header(std::string_view lowerCaseName) const {
+    for (const auto& [name, value] : Headers) {
+        if (name == lowerCaseName) return value;
+    }
+    return {};
+}
+
+}  // namespace Platform
+
 namespace Platform::Http {
+namespace {
+
+struct QuitHolds {
+    std::weak_ptr<void> Shared;
+};
+
+}  // namespace
 
 void Install(std::shared_ptr<HttpClient> client) {
     Engine::RunState<std::shared_ptr<HttpClient>>() = std::move(client);
@@ -20,6 +40,27 @@ void Send(HttpRequest request, HttpCallback done) {
         response.NetworkError = "There is no network";
         done(response);
     });
+}
+
+bool AwaitAnswer(double seconds) {
+    const auto client = Engine::RunState<std::shared_ptr<HttpClient>>();
+    return client && client->AwaitAnswer(seconds);
+}
+
+QuitHold HoldQuit() {
+    auto& shared = Engine::RunState<QuitHolds>().Shared;
+    QuitHold hold = shared.lock();
+    if (!hold) shared = hold = std::make_shared<bool>();
+    return hold;
+}
+
+void FinishHeldRequests(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!Engine::RunState<QuitHolds>().Shared.expired()) {
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        if (waited.count() >= seconds || !AwaitAnswer(seconds - waited.count())) return;
+        Engine::Dispatcher().RunPosted();
+    }
 }
 
 std::string Escape(std::string_view text) {

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/display.h"
 #include "platform/device/device.h"
+#include "platform/http/http.h"
 #include "platform/storage/data_folder.h"
 #include "tools/drive/severable_files.h"
 
@@ -202,6 +203,8 @@ void Driver::EndRun() {
 
 void Driver::Frames(std::int64_t count) {
     for (; count > 0 && IsRunning(); --count) {
+        // Servers run on real time, so while one owes an answer the game does not run ahead of it.
+        Platform::Http::AwaitAnswer(Engine::Runtime::FrameSeconds);
         application_->Frame(Engine::Runtime::FrameSeconds);
         if (Platform::Device::QuitRequested()) Quit();
     }
