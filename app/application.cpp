@@ -52,7 +52,7 @@ void InstallServices(const Launch& launch) {
 }
 
 void LoadFirstScene(std::string name) {
-    if (name.empty()) name = Engine::Scenes::Exists("boot") ? "boot" : "showcase";
+    if (name.empty()) name = "boot";
     if (!Engine::Scenes::Exists(name)) throw std::runtime_error("the content has no scene '" + name + "'");
     if (!Engine::Scenes::LoadNow(name)) throw std::runtime_error("the scene '" + name + "' is faulty");
 }

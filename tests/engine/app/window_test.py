@@ -135,8 +135,7 @@ class WindowTest(ProgramTest):
         for folder in (BUILD / "tests/content").glob("*/"):
             if folder.name in ("scenes", "templates"):
                 shutil.copytree(folder, content / folder.name, dirs_exist_ok=True)
-        for boot in content.glob("scenes/**/boot.json"):
-            boot.unlink()
+        (content / "scenes/showcase.json").replace(content / "scenes/boot.json")
         return [shutil.copy(BUILD / name, self.folder) for name in ("pralo", "pralo-drive")]
 
     def test_a_click_reaches_the_button(self):
