@@ -10,11 +10,18 @@
 #include "game/meta/dialogs/pralo_info_bubble_dialog.h"
 #include "game/meta/dialogs/settings_dialog.h"
 #include "game/meta/dialogs/trigger_info_bubble.h"
+#include "game/meta/flying_resources/flying_resource_behavior.h"
+#include "game/meta/flying_resources/flying_resource_handler.h"
 #include "game/meta/navigation/navigation_buttons.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
+#include "game/meta/reveal/lootbox_grid_item.h"
+#include "game/meta/reveal/multiple_pibbles_lootbox_reveal_animation.h"
+#include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reveal_summary.h"
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
+#include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "game/prelude.h"
 
 void RegisterMetaTypes() {
@@ -24,6 +31,10 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
                               TriggerInfoBubble, PraloInfoBubbleDialog>();
+    Types::RegisterComponents<PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
+                              LootboxGridItem, HsvFilter, RevealSummaryAnimation,
+                              RevealSummaryPibbleIconGridItem>();
+    Types::RegisterComponents<FlyingResourceHandler, FlyingResourceBehavior, WelcomeBackDialog>();
     Types::RegisterComponents<BounceRepeat, BounceUI, Rotate, ScaleRepeat, PreventScreenSleep,
                               MainTrackSound>();
     Types::RegisterComponents<MetaTasksManager>();

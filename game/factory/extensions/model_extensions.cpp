@@ -15,11 +15,8 @@ constexpr std::size_t StationNameLength = 11;
 
 /// The running event's name with `suffix`, if `currency` stands for that event's own; else `ordinaryKey`.
 std::string KeyForCurrency(const std::string& currency, std::string_view suffix, std::string ordinaryKey) {
-    const auto events = LimitedTimeEventsManager::Instance();
-    const bool inEvent = GameModeManager::CurrentGameMode() != GameModeConstants::MAIN_GAME && events &&
-                         events->ActiveEvent() != nullptr;
-    if (!inEvent || currency != Currencies::Upgrade) return ordinaryKey;
-    return events->ActiveEvent()->Name + std::string(suffix);
+    const auto event = Currencies::EventThatReplaces(currency);
+    return event ? *event + std::string(suffix) : std::move(ordinaryKey);
 }
 
 const ItemTransaction* AsItem(const ITransaction* transaction) {
@@ -53,6 +50,14 @@ std::optional<int> GrantedAmount(const TransactionResultModel* result, const std
     return std::nullopt;
 }
 }  // namespace
+
+std::optional<std::string> Currencies::EventThatReplaces(const std::string& currency) {
+    const auto events = LimitedTimeEventsManager::Instance();
+    const bool inEvent = GameModeManager::CurrentGameMode() != GameModeConstants::MAIN_GAME && events &&
+                         events->ActiveEvent() != nullptr;
+    if (!inEvent || currency != Upgrade) return std::nullopt;
+    return events->ActiveEvent()->Name;
+}
 
 namespace SpriteManagerExtension {
 

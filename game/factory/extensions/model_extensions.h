@@ -26,6 +26,9 @@ namespace Currencies {
 constexpr const char* Hard = "hard";
 constexpr const char* Upgrade = "upgrade";
 constexpr const char* Renovation = "renovation";
+
+/// The name of the running event, if `currency` stands for that event's own.
+std::optional<std::string> EventThatReplaces(const std::string& currency);
 }  // namespace Currencies
 
 namespace SpriteManagerExtension {

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,14 +58,16 @@ public:
     void SkipButtonPressed();
 
 private:
-    LootboxRevealAnimation* AnimationFor(const PraloRevealEntryModel& entry) const;
+    /// An entry that names no box that can play it gets the ordinary one of its kind.
+    Ref<LootboxRevealAnimation> AnimationFor(const PraloRevealEntryModel& entry) const;
     void Reveal();
-    void CompleteOnceShown();
+    Routine CompleteOnceShown();
     void Complete();
 
     std::function<void()> onComplete_;
     std::deque<std::shared_ptr<const PraloRevealEntryModel>> cachedPraloRevealEntries_;
     Ref<LootboxRevealAnimation> animation_;
+    RoutineHandle closing_;
 };
 
 namespace RevealPanelAnimationHelper {

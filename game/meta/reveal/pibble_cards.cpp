@@ -1,0 +1,30 @@
+#include "game/meta/reveal/pibble_cards.h"
+
+#include <fmt/format.h>
+
+#include "game/factory/pibbles/pibbles_manager.h"
+#include "sdk/foundation/formatters/format_helper.h"
+
+PibbleCards PibbleCards::Of(const std::string& pibbleId) {
+    const auto pibbles = PibblesManager::Instance();
+    const auto cost = pibbles->GetPibbleUpgradeCost(pibbleId);
+    return {pibbles->GetAmountCards(pibbleId),
+            cost && cost->CardPibbleCost ? cost->CardPibbleCost->Amount : 0};
+}
+
+std::string PibbleCards::Text() const {
+    return fmt::format("{}/{}", Owned, Needed);
+}
+
+int PibbleRarity(const std::string& pibbleId) {
+    const PibbleModel* model = PibblesManager::Instance()->GetPibbleModel(pibbleId);
+    return model != nullptr ? model->Rarity : 1;
+}
+
+std::string PibbleFrameKey(const std::string& pibbleId) {
+    return fmt::format("manager_frame_{}", PibbleRarity(pibbleId));
+}
+
+std::string PibbleBonusText(const std::string& pibbleId) {
+    return FormatHelper::Instance()->FormatNumber(PibblesManager::Instance()->GetPibbleBonus(pibbleId));
+}
