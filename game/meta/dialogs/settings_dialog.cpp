@@ -61,9 +61,8 @@ void SettingsDialog::PopulateEnvironmentLabel() {
 void SettingsDialog::RotateLanguage() {
     const std::vector<std::string>& languages = Localization::knownLanguages();
     if (languages.empty()) return;
-    auto next = std::ranges::find(languages, Localization::language());
-    if (next == languages.end() || ++next == languages.end()) next = languages.begin();
-    Localization::SelectLanguage(*next);
+    const auto next = std::ranges::find(languages, Localization::language()) - languages.begin() + 1;
+    Localization::SelectLanguage(next < std::ssize(languages) ? languages[next] : languages.front());
     LanguageLabel->SetText(Localization::Get(Localization::language()));
 }
 
