@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "platform/device/device.h"
 #include "tools/drive/arguments.h"
+#include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/driver.h"
 
 namespace Drive {
@@ -113,6 +114,13 @@ void Include(const Call& call) {
     RunFile(call.Game, {call.In.File.parent_path() / call.Args.Rest(), call.In.Depth + 1});
 }
 
+void PlayUntil(const Call& call) {
+    Autoplay(call.Game, Engine::Truncate(call.Args.Number()), [](const LevelPacing& pacing) {
+        fmt::print("{}\n", pacing.ToString());
+        std::fflush(stdout);
+    });
+}
+
 struct Command {
     /// Begins with the command's name.
     std::string_view Usage;
@@ -142,6 +150,9 @@ constexpr auto Commands = std::to_array<Command>({
     {"key NAME [SECONDS]", "back, return, backspace, backquote or backslash", Key},
     {"type TEXT", "as from the keyboard", [](const Call& c) { c.Game.Type(c.Args.Rest()); }},
     {"notch TOP BOTTOM", "pixels outside the safe area", Notch},
+    {"autoplay LEVEL", "play by taps and drags until that level; 9 is the end", PlayUntil},
+    {"skip-to LEVEL", "restart on that level, without playing",
+     [](const Call& c) { SkipTo(c.Game, Engine::Truncate(c.Args.Number())); }},
     {"shot FILE.png", "a screenshot", [](const Call& c) { c.Game.Shot(c.Args.Rest()); }},
     {"tree", "print the visible texts and tappable objects", [](const Call&) { fmt::print("{}", Tree()); }},
     {"expect TEXT|NAME", "it is visible",

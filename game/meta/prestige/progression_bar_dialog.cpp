@@ -6,7 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/factory/progression/progression_manager.h"
-#include "game/meta/hud/navigation_hud.h"
+#include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
@@ -15,8 +15,10 @@
 #include "sdk/presentation/widgets/progress_bar.h"
 
 namespace {
+using Tab = NavigationHud::NavigationButtonState;
+
 bool IsInWorkshop() {
-    return NavigationHud::Instance()->CurrentState() == NavigationButtonState::WORKSHOP;
+    return NavigationHud::Instance()->CurrentState() == Tab::WORKSHOP;
 }
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -43,9 +45,9 @@ void ProgressionBarDialog::OnEnable() {
     WhileEnabled(ProgressionManager::OnTaskCompletedValueChange, &ProgressionBarDialog::RefreshProgressBar);
     // The last renovation task may complete the level while the player is already back on the floor.
     WhileEnabled(MetaTasksManager::OnTaskCompleted, &ProgressionBarDialog::UpdateAdvanceButton);
-    WhileEnabled(NavigationHud::OnStateChange, [this](NavigationButtonState state) {
-        if (state == NavigationButtonState::WORKSHOP) ShowInWorkshop();
-        if (state == NavigationButtonState::LAB) HideInLab();
+    WhileEnabled(NavigationHud::OnStateChange, [this](Tab state) {
+        if (state == Tab::WORKSHOP) ShowInWorkshop();
+        if (state == Tab::LAB) HideInLab();
     });
 }
 

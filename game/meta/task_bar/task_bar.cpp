@@ -5,11 +5,13 @@
 #include "game/factory/player/current_mode.h"
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/factory/progression/progression_keys.h"
-#include "game/meta/hud/navigation_hud.h"
+#include "game/meta/navigation/navigation_hud.h"
 #include "sdk/foundation/helpers/json_helper.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 
 namespace {
+using Tab = NavigationHud::NavigationButtonState;
+
 /// Tasks that the saved order does not know come first.
 TaskList InSavedOrder(TaskList tasks) {
     const std::string saved =
@@ -36,9 +38,9 @@ void TaskBar::OnCreate() {
     Singleton::OnCreate();
     WhileAlive(DependencyManager::OnEverythingLoaded, &TaskBar::PopulateTasks);
     WhileAlive(TasksManager::OnTaskAmountChanged, &TaskBar::TaskAmountChanged);
-    WhileAlive(NavigationHud::OnStateChange, [this](NavigationButtonState state) {
-        if (state == NavigationButtonState::WORKSHOP) Content->SetActive(true);
-        if (state == NavigationButtonState::LAB) Content->SetActive(false);
+    WhileAlive(NavigationHud::OnStateChange, [this](Tab state) {
+        if (state == Tab::WORKSHOP) Content->SetActive(true);
+        if (state == Tab::LAB) Content->SetActive(false);
     });
 }
 

@@ -12,7 +12,7 @@
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
-#include "game/meta/hud/top_hud.h"
+#include "game/meta/top_hud/top_hud.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tasks/task_description.h"

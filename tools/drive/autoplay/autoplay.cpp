@@ -1,0 +1,140 @@
+#include "tools/drive/autoplay/autoplay.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "game/factory/belt/conveyor_belt.h"
+#include "game/factory/generators/pralo_generator_manager.h"
+#include "game/factory/pibbles/pibbles_manager.h"
+#include "game/factory/progression/progression_manager.h"
+#include "game/meta/prestige/progression_bar_dialog.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
+#include "sdk/economy/transactions/item_transaction.h"
+#include "sdk/foundation/tasks/tasks_manager.h"
+#include "tools/drive/autoplay/habits.h"
+#include "tools/drive/driver.h"
+
+namespace Drive {
+namespace {
+
+constexpr double SecondsPerTurn = 0.5;
+constexpr double StuckAfterSeconds = 600;
+constexpr double LongestLoad = 60;
+constexpr const char* StuckShot = "autoplay-stuck.png";
+
+int CurrentLevel() {
+    return ProgressionManager::Instance()->GetCurrentProgressionLevelNumber() + 1;
+}
+
+bool IsFloorReady() {
+    const auto belt = ConveyorBelt::Instance();
+    return belt && belt->IsInitialized() && !ProgressionManager::Instance()->IsSoftResetDue() &&
+           FindNamed("LoadingScreen/Screen").empty();
+}
+
+void WaitForFloor(Driver& game) {
+    if (!game.WaitUntil(IsFloorReady, LongestLoad)) throw DriveError("the floor does not load");
+}
+
+/// Times one level after another, by what the game says has happened rather than by what was tapped.
+class Stopwatch : private Object {
+public:
+    Stopwatch() {
+        Count(GeneratorManager::OnPurchasedGenerator, GeneratorManager::OnAutomateGeneration,
+              PraloGeneratorManager::OnConveyorBeltGeneratorSlotUnlocked, PibblesManager::OnPibbleLevelUp,
+              TasksManager::OnTaskCollected, MetaTasksManager::OnTaskCompleted,
+              ProgressionManager::OnAdvanceNextLevelStarted);
+    }
+
+    double SecondsWaited() const { return Time::Utc() - lastGain_; }
+
+    LevelPacing Lap(int level) {
+        Gained();
+        return {level, lastGain_ - std::exchange(start_, lastGain_), std::exchange(longestWait_, 0)};
+    }
+
+private:
+    template <class... Events>
+    void Count(Events&... events) {
+        (events.Subscribe(static_cast<Object*>(this), [this] { Gained(); }), ...);
+    }
+
+    void Gained() {
+        longestWait_ = std::max(longestWait_, SecondsWaited());
+        lastGain_ = Time::Utc();
+    }
+
+    double start_ = Time::Utc();
+    double lastGain_ = start_;
+    double longestWait_ = 0;
+};
+
+void TakeTurn(Driver& game) {
+    const double start = Time::Utc();
+    const auto belt = ConveyorBelt::Instance();
+    if (belt && belt->IsInitialized()) {
+        Hand hand(game);
+        for (const Habit habit : Habits) {
+            if (habit(hand)) break;
+        }
+    }
+    game.Wait(SecondsPerTurn - (Time::Utc() - start));
+}
+
+bool HasFinished(int level) {
+    if (!IsFloorReady()) return false;
+    return CurrentLevel() > level || !FindNamed(ProgressionBarDialog::EndGamePanel).empty();
+}
+
+void RequireLevel(int level, int highest) {
+    if (level < 1 || level > highest) throw DriveError(fmt::format("the levels are 1 to {}", highest));
+}
+
+void GrantLevelRewards() {
+    const auto progression = ProgressionManager::Instance();
+    for (const auto& milestone : progression->GetCurrentProgressionModel()->Milestones) {
+        if (milestone->ProgressionIndex < progression->GetTasksCompletedInThisLevel()) continue;
+        milestone->Reward->ApplyTransaction("TaskReward", false);
+    }
+    ItemTransaction(progression->TryGetCurrentLevelRewardItem(), 1).ApplyTransaction("AdvanceLevel", false);
+}
+
+}  // namespace
+
+std::string LevelPacing::ToString() const {
+    return fmt::format("level {}: {:4.1f} minutes, longest wait {:3.0f} s", Level, Seconds / 60, LongestWait);
+}
+
+void Autoplay(Driver& game, int level, const std::function<void(const LevelPacing&)>& report) {
+    WaitForFloor(game);
+    RequireLevel(level, ProgressionManager::Instance()->GetLastLevel() + 2);
+    Stopwatch stopwatch;
+    for (int playing = CurrentLevel(); playing < level; ++playing) {
+        while (!HasFinished(playing)) {
+            TakeTurn(game);
+            if (stopwatch.SecondsWaited() < StuckAfterSeconds) continue;
+            game.Shot(StuckShot);
+            throw DriveError(fmt::format("stuck in level {}: see {}", playing,
+                                         std::filesystem::absolute(StuckShot).string()));
+        }
+        const LevelPacing pacing = stopwatch.Lap(playing);
+        if (report) report(pacing);
+    }
+}
+
+void SkipTo(Driver& game, int level) {
+    WaitForFloor(game);
+    RequireLevel(level, ProgressionManager::Instance()->GetLastLevel() + 1);
+    if (CurrentLevel() >= level) return;
+    while (CurrentLevel() < level) {
+        GrantLevelRewards();
+        ProgressionManager::Instance()->AdvanceNextProgressionLevel();
+    }
+    // The next start wipes the floor and skips the tutorials, as after any advance that was cut short.
+    game.Restart();
+    WaitForFloor(game);
+}
+
+}  // namespace Drive

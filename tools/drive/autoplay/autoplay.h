@@ -1,0 +1,28 @@
+// A player that gets through the game by taps and drags alone, and a short cut for those who only want to be
+// further on. Levels are counted from 1 here, and the one after the last is the end of the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Drive {
+
+class Driver;
+
+struct LevelPacing {
+    int Level = 0;
+    double Seconds = 0;
+    /// The longest that nothing was bought or claimed, be it only because the player was saving up.
+    double LongestWait = 0;
+
+    std::string ToString() const;
+};
+
+/// Plays until the floor of `level` is ready, and reports each level that it finishes. When it gets nowhere
+/// for ten minutes it leaves the screenshot autoplay-stuck.png and throws DriveError.
+void Autoplay(Driver& game, int level, const std::function<void(const LevelPacing&)>& report = {});
+
+/// Does not play: grants the bundles and milestones of the levels before `level`, and restarts there.
+void SkipTo(Driver& game, int level);
+
+}  // namespace Drive
