@@ -22,7 +22,19 @@
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
+#include "game/meta/prestige/prestige_dialog.h"
+#include "game/meta/prestige/progression_bar_dialog.h"
+#include "game/meta/task_bar/task_bar.h"
+#include "game/meta/tasks/example_task.h"
+#include "game/meta/tasks/task_listeners.h"
 #include "game/prelude.h"
+
+namespace {
+void RegisterTaskKinds() {
+    Types::RegisterRecords<AutomateGeneratorTaskModel, UnlockGeneratorTaskModel, UpgradeGeneratorTaskModel, UnlockGeneratorSlotTaskModel, SellPraloTaskModel, SellFinishedPraloTaskModel, GetCurrencyTaskModel, GetResourceTaskModel, GetResourceTimeTaskModel, GetResourcePerSecondTaskModel, ExampleTaskModel>("", GameModule);
+    Types::RegisterComponents<AutomateGeneratorTaskListener, UnlockGeneratorTaskListener, UpgradeGeneratorTaskListener, UnlockGeneratorSlotTaskListener, SellPraloTaskListener, SellFinishedPraloTaskListener, GetCurrencyTaskListener, GetResourceTaskListener, GetResourcePerSecondTaskListener, ExampleTaskListener>();
+}
+}  // namespace
 
 void RegisterMetaTypes() {
     // One line per topic.
@@ -37,5 +49,7 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<FlyingResourceHandler, FlyingResourceBehavior, WelcomeBackDialog>();
     Types::RegisterComponents<BounceRepeat, BounceUI, Rotate, ScaleRepeat, PreventScreenSleep,
                               MainTrackSound>();
+    RegisterTaskKinds();
+    Types::RegisterComponents<TaskBar, TaskGridItem, ProgressionBarDialog, PrestigeDialog>();
     Types::RegisterComponents<MetaTasksManager>();
 }

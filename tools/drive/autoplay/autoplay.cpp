@@ -9,6 +9,7 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
@@ -31,11 +32,7 @@ int CurrentLevel() {
 bool IsFloorReady() {
     const auto belt = ConveyorBelt::Instance();
     return belt && belt->IsInitialized() && !ProgressionManager::Instance()->IsSoftResetDue() &&
-           FindNamed("LoadingScreen/Screen").empty();
-}
-
-void WaitForFloor(Driver& game) {
-    if (!game.WaitUntil(IsFloorReady, LongestLoad)) throw DriveError("the floor does not load");
+           !PraloLoadingScreenManager::Instance()->IsVisible();
 }
 
 /// Times one level after another, by what the game says has happened rather than by what was tapped.
@@ -105,6 +102,10 @@ void GrantLevelRewards() {
 
 std::string LevelPacing::ToString() const {
     return fmt::format("level {}: {:4.1f} minutes, longest wait {:3.0f} s", Level, Seconds / 60, LongestWait);
+}
+
+void WaitForFloor(Driver& game) {
+    if (!game.WaitUntil(IsFloorReady, LongestLoad)) throw DriveError("the floor does not load");
 }
 
 void Autoplay(Driver& game, int level, const std::function<void(const LevelPacing&)>& report) {

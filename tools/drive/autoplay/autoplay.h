@@ -18,6 +18,9 @@ struct LevelPacing {
     std::string ToString() const;
 };
 
+/// Until the loading screen has gone.
+void WaitForFloor(Driver& game);
+
 /// Plays until the floor of `level` is ready, and reports each level that it finishes. When it gets nowhere
 /// for ten minutes it leaves the screenshot autoplay-stuck.png and throws DriveError.
 void Autoplay(Driver& game, int level, const std::function<void(const LevelPacing&)>& report = {});

@@ -1,0 +1,119 @@
+#include "engine/core/names.h"
+#include "engine/scene/runtime.h"
+#include "game/meta/prestige/prestige_dialog.h"
+#include "sdk/economy/idle/resource_manager.h"
+#include "tasks_fixture.h"
+#include "tools/drive/autoplay/autoplay.h"
+#include "tools/drive/autoplay/habits.h"
+
+namespace {
+
+class LevelEndTest : public TasksTest {
+protected:
+    static void MeetQuota() {
+        const ProgressionModel& level = *Progression().GetCurrentProgressionModel();
+        CurrentMode::SetCounter(fmt::format("TasksCompleted_{}", level.LevelNumber), level.MinAmountTasksNeeded);
+        ProgressionManager::OnTaskCompletedValueChange.Raise();
+    }
+
+    /// The second level, played a little and with its prestige dialog open.
+    void ReachTheConfirm() {
+        SkipTo(2);
+        Stations().UnlockGenerator("generator_1AB", true);
+        Stations().UpgradeGenerator("generator_1AB", 5, true);
+        ResourceManager::Instance()->ModifyResource("points", 1e6, true);
+        EXPECT_FALSE(Drive::CanTap("AdvanceLevel"));
+        MeetQuota();
+        game_.Wait(0.1);
+        game_.Tap("AdvanceLevel");
+        game_.Wait(0.5);
+        cardsBefore_ = Cards();
+        heartsBefore_ = Balance("upgrade");
+    }
+
+    void ExpectCleanThirdLevelWithOneBundle() const {
+        EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), 2);
+        EXPECT_EQ(Cards() - cardsBefore_, 3);
+        EXPECT_EQ(Balance("upgrade") - heartsBefore_, 20);
+        EXPECT_LT(ResourceManager::Instance()->GetResourceAmount("points"), 100);
+        EXPECT_EQ(Stations().GetGeneratorAmount("generator_1AB"), 0);
+        EXPECT_EQ(Stations().GetGeneratorAmount("generator_0AC"), 1);
+        EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Task(i).TaskId, Progression().GetCurrentProgressionModel()->TaskIds.at(i));
+            EXPECT_EQ(Task(i).Amount, 0);
+        }
+    }
+
+private:
+    static int Cards() { return PlayerManager::Instance()->GetItemBalance("pibble_2", GameModeManager::CurrentGameMode()); }
+
+    int cardsBefore_ = 0;
+    int heartsBefore_ = 0;
+};
+
+TEST_F(LevelEndTest, ASecondConfirmGrantsNothingAndSkipsNoLevel) {
+    ReachTheConfirm();
+    EXPECT_TRUE(Drive::SeesText("Hearts x20"));
+    EXPECT_EQ(Drive::FindNamed("PrestigeDialog/Caption").size(), 3);
+    const auto* dialog = Drive::FindVisible<PrestigeDialog>("PrestigeDialog");
+    dialog->AdvanceNextLevel();
+    dialog->AdvanceNextLevel();
+
+    game_.Wait(5);
+    EXPECT_EQ(Stations().GetGeneratorAmount("generator_1AB"), 6) << "the floor stays until the reveal closes";
+    CloseReveal();
+    Drive::WaitForFloor(game_);
+    ExpectCleanThirdLevelWithOneBundle();
+}
+
+TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
+    SkipTo(8);
+    MeetQuota();
+    game_.Wait(0.1);
+    game_.Tap("AdvanceLevel");
+    game_.Wait(0.5);
+    game_.Tap("EndGameDialog/KeepBaking");
+    game_.Wait(0.5);
+    EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
+    EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), 7);
+}
+
+/// Between the confirm and the new floor, something different is under way at each of these.
+enum class Moment { Confirmed, RevealShowing, RevealClosed, LevelWonShowing, FloorWiped, NewSceneLoading, NewFloor };
+
+class KilledAdvanceTest : public LevelEndTest, public testing::WithParamInterface<Moment> {
+protected:
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, 1200);
+            game_.Wait(Runtime::FrameSeconds);
+        }
+    }
+
+    void PlayUntil(Moment moment) {
+        const auto oldScene = ProgressionManager::Instance();
+        Drive::FindVisible<PrestigeDialog>("PrestigeDialog")->AdvanceNextLevel();
+        if (moment >= Moment::RevealShowing) game_.Wait(2);
+        if (moment >= Moment::RevealClosed) CloseReveal();
+        if (moment >= Moment::LevelWonShowing) game_.Wait(0.3);
+        if (moment >= Moment::FloorWiped) StepUntil([&] { return !oldScene || !oldScene->IsSoftResetDue(); });
+        if (moment >= Moment::NewSceneLoading) StepUntil([&] { return !oldScene; });
+        if (moment >= Moment::NewFloor) Drive::WaitForFloor(game_);
+    }
+};
+
+TEST_P(KilledAdvanceTest, ComesBackOnACleanLevel) {
+    ReachTheConfirm();
+    PlayUntil(GetParam());
+    game_.Kill();
+    Restart();
+    ExpectCleanThirdLevelWithOneBundle();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachMoment, KilledAdvanceTest,
+                         testing::Values(Moment::Confirmed, Moment::RevealShowing, Moment::RevealClosed, Moment::LevelWonShowing,
+                                         Moment::FloorWiped, Moment::NewSceneLoading, Moment::NewFloor),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "game/meta/task_bar/task_bar.h"
+
+#include "engine/scene/scene.h"
+#include "game/meta/navigation/navigation_hud.h"
+#include "sdk/economy/ads/ad_bonus_manager.h"
+#include "sdk/economy/transactions/transactions.h"
+#include "sdk/presentation/localization/localization.h"
+#include "tasks_fixture.h"
+
+namespace {
+
+using Tab = NavigationHud::NavigationButtonState;
+
+/// On the second level: the tasks 2, 3 and 4 are active, 5 is to come, and the third to be collected is a milestone.
+class TaskBarTest : public TasksTest, public Object {
+protected:
+    TaskBarTest() { SkipTo(2); }
+
+    static TaskGridItem& Card(int index) { return *TaskBar::Instance()->TasksGridItems.at(index); }
+    static std::string SavedOrder() {
+        return PlayerManager::Instance()->GetFromPlayerData("TasksOrder", GameModeManager::CurrentGameMode());
+    }
+    void ClaimFirstActive() {
+        Complete(0);
+        game_.Wait(0.5);
+        game_.Tap("Claim");
+        CloseReveal();
+    }
+};
+
+TEST_F(TaskBarTest, ACardTurnsIntoTheNextTaskInItsPlaceOrGoes) {
+    int revealsClosed = 0;
+    TaskGridItem::OnTaskCollectedLootboxClosed.Subscribe(static_cast<Object*>(this), [&] { ++revealsClosed; });
+    ClaimFirstActive();
+    EXPECT_EQ(SavedOrder(), "[5,3,4]");
+    ClaimFirstActive();
+    EXPECT_EQ(SavedOrder(), "[5,4]");
+    EXPECT_EQ(TaskBar::Instance()->GetBarIndexForTask(Task(0)), 2);
+    EXPECT_EQ(revealsClosed, 2);
+
+    Restart();
+    EXPECT_EQ(Card(0).TaskModel()->TaskId, 5);
+    EXPECT_EQ(Card(1).TaskModel()->TaskId, 4);
+    EXPECT_FALSE(Card(2).Owner().ActiveSelf());
+}
+
+TEST_F(TaskBarTest, TasksThatTheSavedOrderLacksComeFirst) {
+    CurrentMode::SetText("TasksOrder", "[4,99,2]");
+    Restart();
+    EXPECT_EQ(SavedOrder(), "[3,4,2]");
+}
+
+TEST_F(TaskBarTest, OnlyTheFirstTapOnACompleteTaskPaysAndCounts) {
+    const auto reward = dynamic_cast<CurrencyTransaction&>(*Task(0).Reward);
+    const int before = Balance(reward.CurrencyKey);
+    Card(0).OnClick();
+    EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);
+
+    Complete(0);
+    Card(0).OnClick();
+    Card(0).OnClick();
+    CloseReveal();
+    EXPECT_EQ(Balance(reward.CurrencyKey) - before, reward.Amount);
+    EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 1);
+    EXPECT_EQ(SavedOrder(), "[5,3,4]");
+}
+
+TEST_F(TaskBarTest, AMilestoneIsPaidWithItsTask) {
+    ClaimFirstActive();
+    ClaimFirstActive();
+    const auto own = dynamic_cast<CurrencyTransaction&>(*Task(0).Reward);
+    const auto milestone = dynamic_cast<CurrencyTransaction&>(*Progression().GetCurrentProgressionModel()->Milestones.at(0)->Reward);
+    ASSERT_EQ(own.CurrencyKey, milestone.CurrencyKey);
+    const int before = Balance(own.CurrencyKey);
+    ClaimFirstActive();
+    EXPECT_EQ(Balance(own.CurrencyKey) - before, own.Amount + milestone.Amount);
+}
+
+TEST_F(TaskBarTest, TheBarsLeaveWithTheWorkshopAndComeBackInTheNewLanguage) {
+    NavigationHud::Instance()->SetNewState(Tab::LAB);
+    EXPECT_TRUE(Drive::FindNamed("Task1").empty() && Drive::FindNamed("Quota").empty());
+    Localization::SelectLanguage("German");
+    NavigationHud::Instance()->SetNewState(Tab::WORKSHOP);
+    EXPECT_TRUE(Drive::SeesText("Baue"));
+    EXPECT_EQ(Drive::FindNamed("Quota/Milestone").size(), 1);
+}
+
+}  // namespace

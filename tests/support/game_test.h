@@ -1,0 +1,25 @@
+// The fixture for tests of the whole game, with its own scenes and balance, run by a Driver. An error line
+// that the test has not excused fails it.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tools/drive/driver.h"
+
+class GameTest : public testing::Test {
+protected:
+    /// A new player, on a floor that is ready.
+    GameTest();
+    ~GameTest() override;
+
+    /// Counted from 1.
+    void SkipTo(int level);
+    /// A new run on the same saves, as far as the floor.
+    void Restart();
+    /// Taps through a reveal that is showing or about to.
+    void CloseReveal();
+
+    static int Balance(const std::string& currency);
+
+    Drive::Driver game_;
+};
