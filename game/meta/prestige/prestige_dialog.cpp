@@ -58,7 +58,7 @@ void PrestigeDialog::FillSlot(Image& slot, const DropableModel& drop) {
     slot.Owner().SetActive(true);
 }
 
-void PrestigeDialog::AdvanceNextLevel() const {
+void PrestigeDialog::AdvanceNextLevel() {
     const auto progression = ProgressionManager::Instance();
     const auto bundle = progression->TryGetCurrentLevelRewardItem();
     if (!bundle || progression->IsSoftResetDue()) return;

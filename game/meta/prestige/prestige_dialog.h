@@ -32,7 +32,7 @@ public:
     void PopulateReward();
     /// Grants the bundle and advances, in one save. The next level loads when the reveal closes; until
     /// then a further call does nothing.
-    void AdvanceNextLevel() const;
+    void AdvanceNextLevel();
 
 private:
     void FillSlot(Image& slot, const DropableModel& drop);

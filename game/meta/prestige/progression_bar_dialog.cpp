@@ -123,7 +123,7 @@ void ProgressionBarDialog::UpdateAdvanceButton() {
     }
 }
 
-void ProgressionBarDialog::ShowPrestigeDialog() const {
+void ProgressionBarDialog::ShowPrestigeDialog() {
     const auto progression = ProgressionManager::Instance();
     // The button outlives the level that it has ended by a few seconds.
     if (progression->IsSoftResetDue()) return;

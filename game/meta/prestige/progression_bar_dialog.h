@@ -38,7 +38,7 @@ public:
 
     void RefreshProgressBar();
     /// At the last level it shows the end of the game instead.
-    void ShowPrestigeDialog() const;
+    void ShowPrestigeDialog();
 
 protected:
     void OnEnable() override;

@@ -82,7 +82,7 @@ void GetResourcePerSecondTaskModel::UpdateProgress(double /*delta*/) {
         const auto config = generators->GetGeneratorByName(name);
         const double interval = config ? generators->GetProductionInterval(*config, false) : 0;
         if (interval <= 0) continue;
-        rate += generators->GetGeneratorProductionPerInterval(*config, owned.Amount, false) / interval;
+        rate += generators->GetGeneratorProductionPerInterval(*config, owned->Amount, false) / interval;
     }
     SetAmount(rate);
 }

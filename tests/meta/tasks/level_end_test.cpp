@@ -56,7 +56,7 @@ TEST_F(LevelEndTest, ASecondConfirmGrantsNothingAndSkipsNoLevel) {
     ReachTheConfirm();
     EXPECT_TRUE(Drive::SeesText("Hearts x20"));
     EXPECT_EQ(Drive::FindNamed("PrestigeDialog/Caption").size(), 3);
-    const auto* dialog = Drive::FindVisible<PrestigeDialog>("PrestigeDialog");
+    auto* dialog = Drive::FindVisible<PrestigeDialog>("PrestigeDialog");
     dialog->AdvanceNextLevel();
     dialog->AdvanceNextLevel();
 
