@@ -70,5 +70,5 @@ void PrestigeDialog::AdvanceNextLevel() {
         panel.OnComplete([] { ProgressionManager::Instance()->LoadNextLevel(); });
         panel.Populate(&reward, {}, animations);
     };
-    PanelsEvents::ShowPanel("RevealPanel", PanelBehavior::RemoveFromStack, WithPanel<PraloRevealPanel>(reveal), {}, 2);
+    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::RemoveFromStack, WithPanel<PraloRevealPanel>(reveal), {}, PraloRevealPanel::PanelsManagerId);
 }

@@ -1,8 +1,6 @@
 #include "game/meta/task_bar/task_bar.h"
 
-#include "engine/scene/scene.h"
 #include "game/meta/navigation/navigation_hud.h"
-#include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/transactions/transactions.h"
 #include "sdk/presentation/localization/localization.h"
 #include "tasks_fixture.h"
@@ -51,18 +49,18 @@ TEST_F(TaskBarTest, TasksThatTheSavedOrderLacksComeFirst) {
 }
 
 TEST_F(TaskBarTest, OnlyTheFirstTapOnACompleteTaskPaysAndCounts) {
-    const auto reward = dynamic_cast<CurrencyTransaction&>(*Task(0).Reward);
+    const auto reward = dynamic_cast<CurrencyTransaction&>(*Task(1).Reward);
     const int before = Balance(reward.CurrencyKey);
-    Card(0).OnClick();
+    Card(1).OnClick();
     EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);
 
-    Complete(0);
-    Card(0).OnClick();
-    Card(0).OnClick();
+    Complete(1);
+    Card(1).OnClick();
+    Card(1).OnClick();
     CloseReveal();
     EXPECT_EQ(Balance(reward.CurrencyKey) - before, reward.Amount);
     EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 1);
-    EXPECT_EQ(SavedOrder(), "[5,3,4]");
+    EXPECT_EQ(SavedOrder(), "[2,5,4]");
 }
 
 TEST_F(TaskBarTest, AMilestoneIsPaidWithItsTask) {
