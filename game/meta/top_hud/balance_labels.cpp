@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/idle/resource_manager.h"
+#include "sdk/economy/levels/soft_reset_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/player/player_events.h"
 #include "sdk/foundation/player/player_manager.h"
@@ -96,6 +97,8 @@ void PraloResourceLabel::OnEnable() {
 void PraloResourceLabel::CheckLoader(const std::string& id) {
     if (const auto resources = ResourceManager::Instance(); resources && resources->Id == id)
         InitializeLabel();
+    // That step empties the wallet, without an event, when it finishes an advance that was cut short.
+    if (const auto reset = SoftResetManager::Instance(); reset && reset->Id == id) InitializeLabel();
 }
 
 void PraloResourceLabel::UpdateLabel(const std::string& resourceName, double amount) {

@@ -22,6 +22,7 @@ protected:
         Stations().UnlockGenerator("generator_1AB", true);
         Stations().UpgradeGenerator("generator_1AB", 5, true);
         ResourceManager::Instance()->ModifyResource("points", 1e6, true);
+        EXPECT_TRUE(Drive::SeesText("1M"));
         EXPECT_FALSE(Drive::CanTap("AdvanceLevel"));
         MeetQuota();
         game_.Wait(0.1);
@@ -36,6 +37,7 @@ protected:
         EXPECT_EQ(Cards() - cardsBefore_, 3);
         EXPECT_EQ(Balance("upgrade") - heartsBefore_, 20);
         EXPECT_LT(ResourceManager::Instance()->GetResourceAmount("points"), 100);
+        EXPECT_FALSE(Drive::SeesText("1M")) << "the top bar shows the old floor's points";
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_1AB"), 0);
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_0AC"), 1);
         EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);

@@ -8,6 +8,7 @@
 #include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/pibbles/pibbles_manager.h"
+#include "game/factory/player/current_mode.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
@@ -133,6 +134,8 @@ void SkipTo(Driver& game, int level) {
         GrantLevelRewards();
         ProgressionManager::Instance()->AdvanceNextProgressionLevel();
     }
+    // Or the tasks that were not handed out would be carried over.
+    CurrentMode::SetCounter(ProgressionKeys::LastTaskId, ProgressionKeys::FirstTaskIsNext);
     // The next start wipes the floor and skips the tutorials, as after any advance that was cut short.
     game.Restart();
     WaitForFloor(game);
