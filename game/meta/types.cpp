@@ -13,26 +13,33 @@
 #include "game/meta/flying_resources/flying_resource_behavior.h"
 #include "game/meta/flying_resources/flying_resource_handler.h"
 #include "game/meta/navigation/navigation_buttons.h"
+#include "game/meta/prestige/prestige_dialog.h"
+#include "game/meta/prestige/progression_bar_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/reveal/lootbox_grid_item.h"
 #include "game/meta/reveal/multiple_pibbles_lootbox_reveal_animation.h"
 #include "game/meta/reveal/pralo_reveal_panel.h"
 #include "game/meta/reveal/reveal_summary.h"
+#include "game/meta/task_bar/task_bar.h"
+#include "game/meta/tasks/example_task.h"
+#include "game/meta/tasks/task_listeners.h"
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
-#include "game/meta/prestige/prestige_dialog.h"
-#include "game/meta/prestige/progression_bar_dialog.h"
-#include "game/meta/task_bar/task_bar.h"
-#include "game/meta/tasks/example_task.h"
-#include "game/meta/tasks/task_listeners.h"
 #include "game/prelude.h"
 
 namespace {
 void RegisterTaskKinds() {
-    Types::RegisterRecords<AutomateGeneratorTaskModel, UnlockGeneratorTaskModel, UpgradeGeneratorTaskModel, UnlockGeneratorSlotTaskModel, SellPraloTaskModel, SellFinishedPraloTaskModel, GetCurrencyTaskModel, GetResourceTaskModel, GetResourceTimeTaskModel, GetResourcePerSecondTaskModel, ExampleTaskModel>("", GameModule);
-    Types::RegisterComponents<AutomateGeneratorTaskListener, UnlockGeneratorTaskListener, UpgradeGeneratorTaskListener, UnlockGeneratorSlotTaskListener, SellPraloTaskListener, SellFinishedPraloTaskListener, GetCurrencyTaskListener, GetResourceTaskListener, GetResourcePerSecondTaskListener, ExampleTaskListener>();
+    Types::RegisterRecords<AutomateGeneratorTaskModel, UnlockGeneratorTaskModel, UpgradeGeneratorTaskModel,
+                           UnlockGeneratorSlotTaskModel, SellPraloTaskModel, SellFinishedPraloTaskModel,
+                           GetCurrencyTaskModel, GetResourceTaskModel, GetResourceTimeTaskModel,
+                           GetResourcePerSecondTaskModel, ExampleTaskModel>("", GameModule);
+    Types::RegisterComponents<AutomateGeneratorTaskListener, UnlockGeneratorTaskListener,
+                              UpgradeGeneratorTaskListener, UnlockGeneratorSlotTaskListener,
+                              SellPraloTaskListener, SellFinishedPraloTaskListener, GetCurrencyTaskListener,
+                              GetResourceTaskListener, GetResourcePerSecondTaskListener,
+                              ExampleTaskListener>();
 }
 }  // namespace
 

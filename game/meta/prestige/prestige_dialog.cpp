@@ -70,5 +70,6 @@ void PrestigeDialog::AdvanceNextLevel() {
         panel.OnComplete([] { ProgressionManager::Instance()->LoadNextLevel(); });
         panel.Populate(&reward, {}, animations);
     };
-    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::RemoveFromStack, WithPanel<PraloRevealPanel>(reveal), {}, PraloRevealPanel::PanelsManagerId);
+    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::RemoveFromStack,
+                            WithPanel<PraloRevealPanel>(reveal), {}, PraloRevealPanel::PanelsManagerId);
 }

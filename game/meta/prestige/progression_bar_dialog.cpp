@@ -78,12 +78,14 @@ void ProgressionBarDialog::SetUpSegmentsOnce() {
         return LogHelper::LogWarning("Unable to initalize progression bar segments. Null instance reference");
     }
     if (std::ssize(Segments) < progressionGoal_) {
-        return LogHelper::LogWarning(fmt::format(
-            "Unable to initalize progression bar segments. Invalid amount of task to complete {}", progressionGoal_));
+        return LogHelper::LogWarning(
+            fmt::format("Unable to initalize progression bar segments. Invalid amount of task to complete {}",
+                        progressionGoal_));
     }
     for (int i = 0; i < std::ssize(Segments); ++i) {
         Segments[i]->SetActive(i < progressionGoal_);
-        Segments[i]->Child(0).SetActive(ProgressionManager::Instance()->IsProgressionIndexMilestoneRewarded(i));
+        Segments[i]->Child(0).SetActive(
+            ProgressionManager::Instance()->IsProgressionIndexMilestoneRewarded(i));
     }
     HorizontalLG->Rebuild();
     LiftMarkers();
@@ -105,7 +107,8 @@ void ProgressionBarDialog::LiftMarkers() const {
 
 void ProgressionBarDialog::RefreshProgressBar() {
     if (!isInitialized_) return;
-    ProgressBar->UpdateValues(ProgressionManager::Instance()->GetTasksCompletedInThisLevel(), progressionGoal_, true, true);
+    ProgressBar->UpdateValues(ProgressionManager::Instance()->GetTasksCompletedInThisLevel(),
+                              progressionGoal_, true, true);
     UpdateAdvanceButton();
 }
 
@@ -119,7 +122,9 @@ void ProgressionBarDialog::UpdateAdvanceButton() {
     SetShown(ProgressBarContainer, !quotaMet);
     SetShown(MetaTasksNeededLabel, quotaMet && !complete && IsInWorkshop());
     if (AdvanceLevelContainer->ActiveSelf() && !pulse_.IsAlive()) {
-        pulse_ = Tween::Scale(AdvanceLevelContainer, 1.05F, 0.7F).Eased(Ease::OutBack).Loops(Tween::Forever, LoopType::Yoyo);
+        pulse_ = Tween::Scale(AdvanceLevelContainer, 1.05F, 0.7F)
+                     .Eased(Ease::OutBack)
+                     .Loops(Tween::Forever, LoopType::Yoyo);
     }
 }
 
@@ -127,7 +132,9 @@ void ProgressionBarDialog::ShowPrestigeDialog() {
     const auto progression = ProgressionManager::Instance();
     // The button outlives the level that it has ended by a few seconds.
     if (progression->IsSoftResetDue()) return;
-    if (progression->IsAtLastLevel()) return PanelsEvents::ShowPanel(EndGamePanel, PanelBehavior::RemoveFromStack);
-    PanelsEvents::ShowPanel(PrestigeDialog::PanelName, PanelBehavior::KeepInStack,
-                            WithPanel<PrestigeDialog>([](PrestigeDialog& dialog) { dialog.PopulateReward(); }));
+    if (progression->IsAtLastLevel())
+        return PanelsEvents::ShowPanel(EndGamePanel, PanelBehavior::RemoveFromStack);
+    PanelsEvents::ShowPanel(
+        PrestigeDialog::PanelName, PanelBehavior::KeepInStack,
+        WithPanel<PrestigeDialog>([](PrestigeDialog& dialog) { dialog.PopulateReward(); }));
 }

@@ -14,8 +14,8 @@ using Tab = NavigationHud::NavigationButtonState;
 
 /// Tasks that the saved order does not know come first.
 TaskList InSavedOrder(TaskList tasks) {
-    const std::string saved =
-        PlayerManager::Instance()->GetFromPlayerData(ProgressionKeys::TasksOrder, GameModeManager::CurrentGameMode());
+    const std::string saved = PlayerManager::Instance()->GetFromPlayerData(
+        ProgressionKeys::TasksOrder, GameModeManager::CurrentGameMode());
     const auto order = JsonHelper::DesarializeObject<std::vector<int>>(saved).value_or(std::vector<int>());
     std::ranges::stable_sort(tasks, {}, [&](const auto& task) {
         const auto place = std::ranges::find(order, task->TaskId);
@@ -87,7 +87,8 @@ int TaskBar::GetBarIndexForTask(const ITaskModel& task) const {
 }
 
 TaskGridItem* TaskBar::FindCard(int taskId) const {
-    const auto found = std::ranges::find_if(TasksGridItems, [&](const auto& card) { return Shows(*card, taskId); });
+    const auto found =
+        std::ranges::find_if(TasksGridItems, [&](const auto& card) { return Shows(*card, taskId); });
     return found != TasksGridItems.end() ? found->Get() : nullptr;
 }
 

@@ -12,10 +12,10 @@
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
-#include "game/meta/top_hud/top_hud.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tasks/task_description.h"
+#include "game/meta/top_hud/top_hud.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
@@ -39,7 +39,8 @@ void ScheduleComeBackReminder() {
 void QueueReveal(TransactionResultModel reward) {
     const auto reveal = [reward = std::move(reward)] {
         RewardUtils::ShowRevealPanel(
-            reward, [closed = TaskGridItem::OnTaskCollectedLootboxClosed] { closed.Raise(); }, PanelBehavior::ClearStack);
+            reward, [closed = TaskGridItem::OnTaskCollectedLootboxClosed] { closed.Raise(); },
+            PanelBehavior::ClearStack);
     };
     PanelManagerInstance::Instance()->ShowWhenNothingShowing(reveal, RevealPriority);
 }
@@ -102,7 +103,8 @@ void TaskGridItem::OnClick() {
     const auto manager = TasksManager::Instance();
     manager->RemoveCompletedTaskFromActive(task);
     TopHud::Instance()->DisableAllAutoUpdate();
-    TransactionResultModel reward = manager->CollectCompletedTaskReward(task).value_or(TransactionResultModel());
+    TransactionResultModel reward =
+        manager->CollectCompletedTaskReward(task).value_or(TransactionResultModel());
     tasksBar_->TaskCollected(task);
     if (task->TaskId == OfflineLessonTaskId) ScheduleComeBackReminder();
     if (const auto milestone = ProgressionManager::Instance()->TryApplyMilestoneReward("TaskReward")) {

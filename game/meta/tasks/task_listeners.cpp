@@ -28,7 +28,9 @@ void UnlockGeneratorTaskListener::OnEnable() {
 void UpgradeGeneratorTaskListener::OnEnable() {
     ITaskListener::OnEnable();
     WhileEnabled(GeneratorManager::OnPurchasedGenerator,
-                 [this](const std::string& station, int amount, const auto& /*cost*/) { AdvanceFor(station, amount); });
+                 [this](const std::string& station, int amount, const auto& /*cost*/) {
+                     AdvanceFor(station, amount);
+                 });
 }
 
 void UnlockGeneratorSlotTaskListener::OnEnable() {
@@ -60,10 +62,11 @@ void GetCurrencyTaskListener::OnEnable() {
 
 void GetResourceTaskListener::OnEnable() {
     ITaskListener::OnEnable();
-    WhileEnabled(ResourceManager::OnResourceBalanceChanged, [this](const std::string& resource, double delta) {
-        if (delta <= 0) return;
-        AdvanceIf(delta, [&](const GetResourceTaskModel& task) { return task.ResourceKey == resource; });
-    });
+    WhileEnabled(
+        ResourceManager::OnResourceBalanceChanged, [this](const std::string& resource, double delta) {
+            if (delta <= 0) return;
+            AdvanceIf(delta, [&](const GetResourceTaskModel& task) { return task.ResourceKey == resource; });
+        });
 }
 
 void GetResourcePerSecondTaskListener::OnEnable() {

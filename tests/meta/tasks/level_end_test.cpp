@@ -12,7 +12,9 @@ class LevelEndTest : public TasksTest {
 protected:
     static void MeetQuota() {
         const ProgressionModel& level = *Progression().GetCurrentProgressionModel();
-        CurrentMode::SetCounter(fmt::format("TasksCompleted_{}", level.LevelNumber), level.MinAmountTasksNeeded);
+        CurrentMode::SetCounter(fmt::format("TasksCompleted_{}", level.LevelNumber),
+                                level.MinAmountTasksNeeded);
+        CurrentMode::SetCounter(ProgressionKeys::LastTaskId, ProgressionKeys::AllTasksHandedOut);
         ProgressionManager::OnTaskCompletedValueChange.Raise();
     }
 
@@ -48,7 +50,9 @@ protected:
     }
 
 private:
-    static int Cards() { return PlayerManager::Instance()->GetItemBalance("pibble_2", GameModeManager::CurrentGameMode()); }
+    static int Cards() {
+        return PlayerManager::Instance()->GetItemBalance("pibble_2", GameModeManager::CurrentGameMode());
+    }
 
     int cardsBefore_ = 0;
     int heartsBefore_ = 0;
@@ -82,7 +86,15 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
 }
 
 /// Between the confirm and the new floor, something different is under way at each of these.
-enum class Moment { Confirmed, RevealShowing, RevealClosed, LevelWonShowing, FloorWiped, NewSceneLoading, NewFloor };
+enum class Moment {
+    Confirmed,
+    RevealShowing,
+    RevealClosed,
+    LevelWonShowing,
+    FloorWiped,
+    NewSceneLoading,
+    NewFloor
+};
 
 class KilledAdvanceTest : public LevelEndTest, public testing::WithParamInterface<Moment> {
 protected:
@@ -114,8 +126,9 @@ TEST_P(KilledAdvanceTest, ComesBackOnACleanLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachMoment, KilledAdvanceTest,
-                         testing::Values(Moment::Confirmed, Moment::RevealShowing, Moment::RevealClosed, Moment::LevelWonShowing,
-                                         Moment::FloorWiped, Moment::NewSceneLoading, Moment::NewFloor),
+                         testing::Values(Moment::Confirmed, Moment::RevealShowing, Moment::RevealClosed,
+                                         Moment::LevelWonShowing, Moment::FloorWiped, Moment::NewSceneLoading,
+                                         Moment::NewFloor),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 using Tab = NavigationHud::NavigationButtonState;
 
-/// On the second level: the tasks 2, 3 and 4 are active, 5 is to come, and the third to be collected is a milestone.
+/// On the second level: the tasks 2, 3 and 4 are active, 5 is to come, and the third to be collected is a
+/// milestone.
 class TaskBarTest : public TasksTest, public Object {
 protected:
     TaskBarTest() { SkipTo(2); }
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(TaskBarTest, ACardTurnsIntoTheNextTaskInItsPlaceOrGoes) {
     int revealsClosed = 0;
-    TaskGridItem::OnTaskCollectedLootboxClosed.Subscribe(static_cast<Object*>(this), [&] { ++revealsClosed; });
+    TaskGridItem::OnTaskCollectedLootboxClosed.Subscribe(static_cast<Object*>(this),
+                                                         [&] { ++revealsClosed; });
     ClaimFirstActive();
     EXPECT_EQ(SavedOrder(), "[5,3,4]");
     ClaimFirstActive();
@@ -67,7 +69,8 @@ TEST_F(TaskBarTest, AMilestoneIsPaidWithItsTask) {
     ClaimFirstActive();
     ClaimFirstActive();
     const auto own = dynamic_cast<CurrencyTransaction&>(*Task(0).Reward);
-    const auto milestone = dynamic_cast<CurrencyTransaction&>(*Progression().GetCurrentProgressionModel()->Milestones.at(0)->Reward);
+    const auto milestone = dynamic_cast<CurrencyTransaction&>(
+        *Progression().GetCurrentProgressionModel()->Milestones.at(0)->Reward);
     ASSERT_EQ(own.CurrencyKey, milestone.CurrencyKey);
     const int before = Balance(own.CurrencyKey);
     ClaimFirstActive();

@@ -26,7 +26,8 @@ protected:
 
     static std::string Row(const std::string& kind, double objective, const std::string& data = "{}") {
         static int id = 1000;
-        return fmt::format(R"({{"$type": "{}TaskModel", "TaskId": {}, "Objective": {}, "Data": {}}})", kind, ++id, objective, data);
+        return fmt::format(R"({{"$type": "{}TaskModel", "TaskId": {}, "Objective": {}, "Data": {}}})", kind,
+                           ++id, objective, data);
     }
     static std::string For(const std::string& station) {
         return fmt::format(R"({{"Type": "Specific", "Generator": "{}"}})", station);
@@ -60,7 +61,8 @@ TEST_F(TaskKindsTest, StationTasksBeginWithWhatThePlayerHas) {
              {Row("UpgradeGenerator", 9, any), 6, 9},
              {Row("UpgradeGenerator", 9), 0, 9},
              {Row("UnlockGeneratorSlot", 9, For(Oven)), ovenSlots, 9},
-             {Row("UnlockGeneratorSlot", 9, any), ovenSlots + Stations().GetMachineUnlockedSlots(Mixer), catalogue},
+             {Row("UnlockGeneratorSlot", 9, any), ovenSlots + Stations().GetMachineUnlockedSlots(Mixer),
+              catalogue},
          }) {
         const auto task = Started(test.Row);
         EXPECT_EQ(task->Amount, test.Amount) << test.Row;
@@ -94,7 +96,8 @@ TEST_F(TaskKindsTest, SpendingNeverLowersACurrencyTask) {
 }
 
 TEST_F(TaskKindsTest, SalesCountByKindAndSpendingDoesNot) {
-    Activate({Row("SellPralo", 99), Row("SellFinishedPralo", 99), Row("GetResource", 999, R"({"ResourceKey": "points"})")});
+    Activate({Row("SellPralo", 99), Row("SellFinishedPralo", 99),
+              Row("GetResource", 999, R"({"ResourceKey": "points"})")});
     const double sold = Task(0).Amount;
     const double earned = Task(2).Amount;
     Sell(Oven);
@@ -138,7 +141,8 @@ void ExpectPresentable(const ITaskDescription& task) {
     EXPECT_THAT(task.GetLocalizedDescription(), testing::AllOf(Not(""), Not(HasSubstr("TaskDescription"))));
     const auto reward = TransactionExtension::GetTransactionIconName(task.Reward.get(), true, false);
     for (const std::string& key : {task.GetIconName(), reward.value_or("")}) {
-        SpriteManager::Instance()->GetMappedSprite(key, [&](const Asset<Sprite>& sprite) { EXPECT_TRUE(sprite) << key; });
+        SpriteManager::Instance()->GetMappedSprite(
+            key, [&](const Asset<Sprite>& sprite) { EXPECT_TRUE(sprite) << key; });
     }
 }
 
@@ -151,7 +155,8 @@ void ExpectPossibleIn(const ProgressionModel& level, const GeneratorTaskModel& t
     const ConveyorBeltMachineModel* machine = stations->GetMachineModel(name);
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->Level, level.LevelNumber);
-    const int highest = name.starts_with("generator_0") ? stations->GetMaxAmountOfBaseGenerators() : stations->GetMaxAmountOfGenerators();
+    const int highest = name.starts_with("generator_0") ? stations->GetMaxAmountOfBaseGenerators()
+                                                        : stations->GetMaxAmountOfGenerators();
     EXPECT_LE(task.Objective, isUpgrade ? highest : machine->SlotsCount);
 }
 
@@ -166,9 +171,11 @@ TEST_F(TasksTest, EveryTaskOfTheBalanceCanBeShownAndDone) {
             ASSERT_NE(row, catalogue.Tasks.end());
             const auto task = std::dynamic_pointer_cast<ITaskDescription>((*row)->Clone());
             kinds.insert(ToJson(*row)["$type"].ToText());
-            if (const auto* station = dynamic_cast<GeneratorTaskModel*>(task.get())) ExpectPossibleIn(level, *station);
+            if (const auto* station = dynamic_cast<GeneratorTaskModel*>(task.get()))
+                ExpectPossibleIn(level, *station);
             // At the start of a level nothing is being produced yet.
-            EXPECT_FALSE(place < catalogue.SimultaneousTasks && dynamic_cast<GetResourceTimeTaskModel*>(task.get()));
+            EXPECT_FALSE(place < catalogue.SimultaneousTasks &&
+                         dynamic_cast<GetResourceTimeTaskModel*>(task.get()));
             task->InitializeTaskModel();
             ExpectPresentable(*task);
         }

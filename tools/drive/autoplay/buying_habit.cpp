@@ -37,7 +37,8 @@ using Offers = std::vector<Offer>;
 
 double Output(const GeneratorItemModel& station) {
     const auto stations = PraloGeneratorManager::Instance();
-    return stations->GetGeneratorProductionPerInterval(station, stations->GetGeneratorAmount(station.Name), false);
+    return stations->GetGeneratorProductionPerInterval(station, stations->GetGeneratorAmount(station.Name),
+                                                       false);
 }
 
 bool TaskAsksForLevels(const std::string& station) {
@@ -59,7 +60,8 @@ double LevelWeight(const std::string& station) {
 
 void OfferStation(const PraloGeneratorGridItem& row, Offers& offers) {
     const auto cost = PraloGeneratorManager::Instance()->GetGeneratorUnlockCost(row.GeneratorName());
-    offers.push_back({dynamic_cast<const ResourceCost&>(*cost).Amount, NewStationWeight, &row.UnlockButton->Owner()});
+    offers.push_back(
+        {dynamic_cast<const ResourceCost&>(*cost).Amount, NewStationWeight, &row.UnlockButton->Owner()});
 }
 
 void OfferLevel(const PraloGeneratorGridItem& row, Offers& offers) {
@@ -67,8 +69,8 @@ void OfferLevel(const PraloGeneratorGridItem& row, Offers& offers) {
     const std::string station = row.GeneratorName();
     if (stations->IsGeneratorAtMax(station)) return;
     const int levels = GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmountForGenerator(station);
-    offers.push_back({stations->GetGeneratorUpgradeCost(station, levels)->Amount, LevelWeight(station) / levels,
-                      &row.BuyButton->Owner()});
+    offers.push_back({stations->GetGeneratorUpgradeCost(station, levels)->Amount,
+                      LevelWeight(station) / levels, &row.BuyButton->Owner()});
 }
 
 void OfferSlot(const PraloGeneratorGridItem& row, Offers& offers) {
@@ -76,15 +78,19 @@ void OfferSlot(const PraloGeneratorGridItem& row, Offers& offers) {
     const int next = stations->GetMachineUnlockedSlots(row.GeneratorName());
     if (next >= std::ssize(row.SlotGridItems())) return;
     const PraloGeneratorSlotGridItem& slot = *row.SlotGridItems()[next];
-    const auto price = static_cast<double>(stations->GetMachineModel(row.GeneratorName())->SlotCosts.at(next));
+    const auto price =
+        static_cast<double>(stations->GetMachineModel(row.GeneratorName())->SlotCosts.at(next));
     offers.push_back({price, SlotWeight,
-                      slot.UnlockPanel->ActiveSelf() ? &slot.UnlockButton->Owner() : slot.OpenUnlockPanelButtonImage.Get()});
+                      slot.UnlockPanel->ActiveSelf() ? &slot.UnlockButton->Owner()
+                                                     : slot.OpenUnlockPanelButtonImage.Get()});
 }
 
 void OfferAutomation(const PraloGeneratorGridItem& row, Offers& offers) {
     const std::string station = row.GeneratorName();
     const auto* prereq = ProgressionManager::Instance()->GetGeneratorProgressionPrereq(station);
-    if (PraloGeneratorManager::Instance()->IsAutomated(station) || prereq == nullptr || !prereq->MeetPibblePrereq()) return;
+    if (PraloGeneratorManager::Instance()->IsAutomated(station) || prereq == nullptr ||
+        !prereq->MeetPibblePrereq())
+        return;
     offers.push_back({prereq->ResourceCost, AutomationWeight, &row.StationButton->Owner()});
 }
 

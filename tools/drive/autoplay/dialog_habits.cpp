@@ -19,7 +19,8 @@ bool UseStationDialog(Hand& hand) {
     if (dialog == nullptr) return false;
     // The base station's Pibble gains nothing from a level.
     const bool gains = !PraloGeneratorManager::Instance()->IsBaseGenerator(dialog->StationID());
-    return (gains && hand.Tap(&dialog->PibbleUpgradeButton->Owner())) || hand.Tap(&dialog->AutomateButton->Owner());
+    return (gains && hand.Tap(&dialog->PibbleUpgradeButton->Owner())) ||
+           hand.Tap(&dialog->AutomateButton->Owner());
 }
 
 bool CloseOtherDialog(Hand& hand) {

@@ -15,8 +15,9 @@ bool UpgradePibble(Hand& hand) {
     for (int index = rows->GeneratorsAmount() - 1; index > 0; --index) {
         const PraloGeneratorGridItem& row = *rows->GetGeneratorGridItemByIndex(index);
         const std::string station = row.GeneratorName();
-        const bool canUpgrade = stations->GetGeneratorAmount(station) > 0 &&
-                                PibblesManager::Instance()->CanUpgradePibble(stations->GetGeneratorItems(station)->Common);
+        const bool canUpgrade =
+            stations->GetGeneratorAmount(station) > 0 &&
+            PibblesManager::Instance()->CanUpgradePibble(stations->GetGeneratorItems(station)->Common);
         if (canUpgrade && hand.Reach(row.StationButton->Owner())) return true;
     }
     return false;

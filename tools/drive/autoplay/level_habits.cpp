@@ -15,7 +15,8 @@ bool ConfirmNextLevel(Hand& hand) {
 
 bool ClaimTask(Hand& hand) {
     const auto cards = TaskBar::Instance()->TasksGridItems;
-    return std::ranges::any_of(cards, [&](const auto& card) { return hand.Tap(&card->CollectButton->Owner()); });
+    return std::ranges::any_of(cards,
+                               [&](const auto& card) { return hand.Tap(&card->CollectButton->Owner()); });
 }
 
 bool EndLevel(Hand& hand) {
