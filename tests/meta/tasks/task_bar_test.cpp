@@ -1,6 +1,7 @@
 #include "game/meta/task_bar/task_bar.h"
 
 #include "game/meta/navigation/navigation_hud.h"
+#include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/transactions/transactions.h"
 #include "sdk/presentation/localization/localization.h"
 #include "tasks_fixture.h"
@@ -75,6 +76,27 @@ TEST_F(TaskBarTest, AMilestoneIsPaidWithItsTask) {
     const int before = Balance(own.CurrencyKey);
     ClaimFirstActive();
     EXPECT_EQ(Balance(own.CurrencyKey) - before, own.Amount + milestone.Amount);
+}
+
+class FakeScheduler : public Component, public INotificationScheduler {
+public:
+    std::vector<std::string> Sent;
+
+    bool HasNotification(const std::string& /*id*/) const override { return true; }
+    void SendNotification(const std::string& id, double seconds) override {
+        Sent.push_back(fmt::format("{} in {}", id, seconds));
+    }
+    void CancelNotification(const std::string& /*id*/) override {}
+};
+
+TEST_F(TaskBarTest, TaskTwentyCallsThePlayerBack) {
+    Activate({R"({"$type": "SellPraloTaskModel", "TaskId": 19})",
+              R"({"$type": "SellPraloTaskModel", "TaskId": 20})"});
+    GameObject& phone = GameObject::Create("Phone");
+    phone.SetSiblingIndex(0);
+    const auto& scheduler = phone.Add<FakeScheduler>();
+    for (const auto& card : std::vector(TaskBar::Instance()->TasksGridItems)) card->OnClick();
+    EXPECT_THAT(scheduler.Sent, testing::ElementsAre("lv5 in 1800"));
 }
 
 TEST_F(TaskBarTest, TheBarsLeaveWithTheWorkshopAndComeBackInTheNewLanguage) {
