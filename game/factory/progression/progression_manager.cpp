@@ -140,8 +140,12 @@ bool ProgressionManager::IsMilestoneClaimed(int index) const {
     return claimed && std::ranges::count(*claimed, index) != 0;
 }
 
+std::shared_ptr<MilestoneModel> ProgressionManager::GetMilestoneJustReached() const {
+    return ValueOr(milestoneModelByProgressionIndex_, GetTasksCompletedInThisLevel() - 1);
+}
+
 std::optional<TransactionResultModel> ProgressionManager::TryApplyMilestoneReward(const std::string& origin) {
-    const auto milestone = ValueOr(milestoneModelByProgressionIndex_, GetTasksCompletedInThisLevel() - 1);
+    const auto milestone = GetMilestoneJustReached();
     if (!milestone) return std::nullopt;
     return milestone->Reward->ApplyTransaction(origin, true);
 }

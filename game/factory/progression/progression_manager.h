@@ -53,7 +53,9 @@ public:
 
     bool IsProgressionIndexMilestoneRewarded(int index) const;
     bool IsMilestoneClaimed(int index) const;
-    /// Grants the milestone of the task just collected, if there is one.
+    /// The milestone of the task just collected, or null.
+    std::shared_ptr<MilestoneModel> GetMilestoneJustReached() const;
+    /// Grants that milestone, if there is one.
     std::optional<TransactionResultModel> TryApplyMilestoneReward(const std::string& origin);
 
     // The end of a level: the advance, then LoadNextLevel once its reward has been shown.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/prelude.h"
 #include "sdk/economy/transactions/transaction_result_model.h"
@@ -10,7 +11,8 @@
 namespace RewardUtils {
 
 /// The callback, which may be empty, runs when the player has seen it all: guard what it captures.
+/// Creatures come out of the box that looks like the mapped sprite `boxIcon`, if one does.
 void ShowRevealPanel(const TransactionResultModel& reward, std::function<void()> onPanelClosedCallback,
-                     PanelBehavior panelBehaviour);
+                     PanelBehavior panelBehaviour, const std::string& boxIcon = {});
 
 }  // namespace RewardUtils

@@ -17,6 +17,7 @@
 #include "game/meta/tasks/task_description.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
+#include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
 #include "sdk/presentation/localization/localization.h"
@@ -35,12 +36,20 @@ void ScheduleComeBackReminder() {
     }
 }
 
+/// The sprite key of the finest box in the reward of a task that has just been collected.
+std::string BoxIcon(const ITransaction* taskReward) {
+    const auto milestone = ProgressionManager::Instance()->GetMilestoneJustReached();
+    const bool milestoneIsBox = milestone && std::dynamic_pointer_cast<ItemTransaction>(milestone->Reward);
+    const ITransaction* box = milestoneIsBox ? milestone->Reward.get() : taskReward;
+    return TransactionExtension::GetTransactionIconName(box, false, false).value_or("");
+}
+
 /// Each reveal keeps its own reward, since a card may be collected again before the queue moves on.
-void QueueReveal(TransactionResultModel reward) {
-    const auto reveal = [reward = std::move(reward)] {
+void QueueReveal(TransactionResultModel reward, std::string boxIcon) {
+    const auto reveal = [reward = std::move(reward), boxIcon = std::move(boxIcon)] {
         RewardUtils::ShowRevealPanel(
             reward, [closed = TaskGridItem::OnTaskCollectedLootboxClosed] { closed.Raise(); },
-            PanelBehavior::ClearStack);
+            PanelBehavior::ClearStack, boxIcon);
     };
     PanelManagerInstance::Instance()->ShowWhenNothingShowing(reveal, RevealPriority);
 }
@@ -110,7 +119,7 @@ void TaskGridItem::OnClick() {
     if (const auto milestone = ProgressionManager::Instance()->TryApplyMilestoneReward("TaskReward")) {
         reward.Union(*milestone);
     }
-    QueueReveal(std::move(reward));
+    QueueReveal(std::move(reward), BoxIcon(task->Reward.get()));
 }
 
 void TaskGridItem::TaskAmountChangedBhv() {

@@ -116,6 +116,19 @@ TEST_F(RevealTest, AnEntryThatNamesTheWrongBoxPlaysOnTheOrdinaryOne) {
     EXPECT_EQ(TextOf("Nameplate/Name"), "Mossle");
 }
 
+TEST_F(RevealTest, TheBoxThatOpensIsTheOneOnTheIcon) {
+    const std::pair<const char*, const char*> boxes[] = {{"item_icon_box_wood", "WoodenBox"},
+                                                         {"icon_lootbox_silver", "SilverBox"},
+                                                         {"icon_lootbox_gold", "GoldenBox"}};
+    Grant("pibble_1", 1, false);
+    for (const auto& [icon, box] : boxes) {
+        RewardUtils::ShowRevealPanel(reward_, {}, PanelBehavior::ClearStack, icon);
+        game_.Wait(1);
+        EXPECT_EQ(FindNamed(box).size(), 1U) << box;
+        CloseReveal();
+    }
+}
+
 TEST_F(RevealTest, ACurrencyIsCountedInWhenItsIconsArrive) {
     const std::string label = "Balances/Gems/Label";
     const int before = Balance("hard");
