@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/timekeeper.h"
 #include "app/window_events.h"
+#include "engine/core/frame_rate.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
@@ -33,14 +34,14 @@ class FramePacer {
 public:
     // A late frame starts the count afresh: nothing hurries to catch up.
     void WaitForNextFrame() {
-        due_ = std::max(due_ + Period, Clock::now());
+        const int forced = Engine::FrameRate::Current().Forced;
+        const std::chrono::duration<double> period(forced > 0 ? 1.0 / forced : Engine::Runtime::FrameSeconds);
+        due_ = std::max(due_ + std::chrono::ceil<Clock::duration>(period), Clock::now());
         std::this_thread::sleep_until(due_);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr auto Period =
-        std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(Engine::Runtime::FrameSeconds));
 
     Clock::time_point due_ = Clock::now();
 };

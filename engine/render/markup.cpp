@@ -99,4 +99,9 @@ std::vector<MarkedLetter> ParseMarkup(std::string_view markup, float baseSize) {
     return MarkupReader(baseSize).Read(markup);
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    // A control character spoils the tag and is not drawn.
+    return ReplaceAll(text, "<", "<\x1f");
+}
+
 }  // namespace Engine

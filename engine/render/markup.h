@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,8 @@ struct MarkedLetter {
 
 /// Bytes that are not UTF-8 become the replacement character.
 std::vector<MarkedLetter> ParseMarkup(std::string_view markup, float baseSize);
+
+/// Markup that shows `text` as it is.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace Engine

@@ -28,6 +28,8 @@
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "game/prelude.h"
+#include "game/meta/cheats/cheats_dialog.h"
+#include "game/meta/cheats/one_button_cheats.h"
 
 namespace {
 void RegisterTaskKinds() {
@@ -59,4 +61,7 @@ void RegisterMetaTypes() {
     RegisterTaskKinds();
     Types::RegisterComponents<TaskBar, TaskGridItem, ProgressionBarDialog, PrestigeDialog>();
     Types::RegisterComponents<MetaTasksManager>();
+    Types::RegisterComponents<OpenCheatsDialog, TestLootbox, DeletePlayer, GetCurrency, GetResources>();
+    Types::RegisterComponents<TimeTravelBeforeEnds, Timewarp>();
+    Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog), []() -> std::unique_ptr<Component> { return std::make_unique<CheatsDialog>(); });
 }

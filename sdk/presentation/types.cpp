@@ -34,6 +34,9 @@
 #include "sdk/presentation/widgets/smart_button.h"
 #include "sdk/presentation/widgets/store_dialogs.h"
 #include "sdk/presentation/widgets/timer_label.h"
+#include "sdk/presentation/console/cheats_dialog.h"
+#include "sdk/presentation/console/cheats_manager.h"
+#include "sdk/presentation/console/performance_overlay.h"
 
 namespace TalwickSdk {
 
@@ -57,6 +60,7 @@ void RegisterPresentationTypes() {
     Types::RegisterComponents<SequentialModularBehaviorHandler, EnableDisableGameObjects, FadeCanvasesGroup,
                               ScaleRectTransformWithTween, RevealPanel, BaseRevealGridItem,
                               CacheGridItemsToReveal, ShowGridItemsOneByOneByScaling, ShowGridItemsSummary>();
+    Types::RegisterComponents<CheatsDialog, CheatsManager, LogPanel, PerformanceOverlay>();
 }
 
 }  // namespace TalwickSdk

@@ -147,7 +147,7 @@ public:
     bool ResetLocalFile();
     /// Deletes the cloud's copy; the local file is reset at the next pause or quit.
     void DeletePlayerData(std::function<void()> callback);
-    virtual void GenerateProgressFile(const std::string& fileName);
+    virtual bool GenerateProgressFile(const std::string& fileName);
     /// Quits; the next start loads the file.
     virtual void LoadProgressFile(const std::string& fileName);
     /// The service that the installer bound; null when the player is kept on the device alone.

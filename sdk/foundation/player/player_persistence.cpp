@@ -216,9 +216,9 @@ void PlayerManager::DeletePlayerData(std::function<void()> callback) {
     if (callback) callback();
 }
 
-void PlayerManager::GenerateProgressFile(const std::string& fileName) {
+bool PlayerManager::GenerateProgressFile(const std::string& fileName) {
     if (saveMethod_) saveMethod_();
-    ProgressFileHelper::SaveJsonAsFile(fileName, JsonHelper::SerializeObject(Player));
+    return ProgressFileHelper::SaveJsonAsFile(fileName, JsonHelper::SerializeObject(Player));
 }
 
 void PlayerManager::LoadProgressFile(const std::string& fileName) {
