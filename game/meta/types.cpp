@@ -3,6 +3,8 @@
 #include "engine/core/types.h"
 #include "game/meta/behaviours/looping_motions.h"
 #include "game/meta/behaviours/scene_behaviours.h"
+#include "game/meta/cheats/cheats_dialog.h"
+#include "game/meta/cheats/one_button_cheats.h"
 #include "game/meta/dialogs/dialogs_tween.h"
 #include "game/meta/dialogs/help_dialog.h"
 #include "game/meta/dialogs/open_panel.h"
@@ -28,8 +30,6 @@
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "game/prelude.h"
-#include "game/meta/cheats/cheats_dialog.h"
-#include "game/meta/cheats/one_button_cheats.h"
 
 namespace {
 void RegisterTaskKinds() {
@@ -63,5 +63,6 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<MetaTasksManager>();
     Types::RegisterComponents<OpenCheatsDialog, TestLootbox, DeletePlayer, GetCurrency, GetResources>();
     Types::RegisterComponents<TimeTravelBeforeEnds, Timewarp>();
-    Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog), []() -> std::unique_ptr<Component> { return std::make_unique<CheatsDialog>(); });
+    Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog),
+                        []() -> std::unique_ptr<Component> { return std::make_unique<CheatsDialog>(); });
 }

@@ -9,6 +9,9 @@
 #include "sdk/presentation/audio/audio_group.h"
 #include "sdk/presentation/audio/audio_manager.h"
 #include "sdk/presentation/audio/tap_sound.h"
+#include "sdk/presentation/console/cheats_dialog.h"
+#include "sdk/presentation/console/cheats_manager.h"
+#include "sdk/presentation/console/performance_overlay.h"
 #include "sdk/presentation/layout/layout_groups.h"
 #include "sdk/presentation/layout/safe_area.h"
 #include "sdk/presentation/localization/ui_localize.h"
@@ -34,9 +37,6 @@
 #include "sdk/presentation/widgets/smart_button.h"
 #include "sdk/presentation/widgets/store_dialogs.h"
 #include "sdk/presentation/widgets/timer_label.h"
-#include "sdk/presentation/console/cheats_dialog.h"
-#include "sdk/presentation/console/cheats_manager.h"
-#include "sdk/presentation/console/performance_overlay.h"
 
 namespace TalwickSdk {
 

@@ -5,7 +5,8 @@
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/autoplay/habits.h"
 
-GameTest::GameTest() : game_({.ContentRoots = TestContentRoots()}) {
+GameTest::GameTest(const std::string& environment)
+    : game_({.Game = {.Environment = environment}, .ContentRoots = TestContentRoots()}) {
     Drive::WaitForFloor(game_);
 }
 

@@ -9,7 +9,7 @@
 class GameTest : public testing::Test {
 protected:
     /// A new player, on a floor that is ready.
-    GameTest();
+    explicit GameTest(const std::string& environment = "prod");
     ~GameTest() override;
 
     /// Counted from 1.

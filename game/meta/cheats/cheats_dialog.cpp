@@ -38,7 +38,8 @@ constexpr int MostUnits = 998;
 constexpr const char* AllPibbles = "All";
 constexpr std::string_view ProgressExtension = ".json";
 
-constexpr std::array FpsOptions{"FPS\nDisabled", "FPS\nBackground", "FPS\nMode 1", "FPS\nMode 2", "FPS\nMode 3"};
+constexpr std::array FpsOptions{"FPS\nDisabled", "FPS\nBackground", "FPS\nMode 1", "FPS\nMode 2",
+                                "FPS\nMode 3"};
 constexpr std::array FpsLimits{-1, 30, 60, 200};
 
 int CurrentLevel() {
@@ -55,7 +56,8 @@ void BuyEveryStationUpTo(int units) {
 
 void SkipKnownTutorials(std::initializer_list<const char*> ids) {
     for (const char* id : ids) {
-        if (TutorialsManager::Instance()->GetTutorial(id) != nullptr) TutorialsManager::Instance()->SkipTutorial(id);
+        if (TutorialsManager::Instance()->GetTutorial(id) != nullptr)
+            TutorialsManager::Instance()->SkipTutorial(id);
     }
 }
 
@@ -94,8 +96,8 @@ void LogInGreen(const std::string& text) {
 
 void OpenCheatsDialog::OnUpdate() {
     if (CheatsDialog::Open()) return;
-    const bool asked =
-        Input::IsKeyHeld(Key::Backslash) || Input::IsKeyHeld(Key::BackQuote) || gesture_.GestureDestected(SwipeLength);
+    const bool asked = Input::IsKeyHeld(Key::Backslash) || Input::IsKeyHeld(Key::BackQuote) ||
+                       gesture_.GestureDestected(SwipeLength);
     if (!asked || SdkManager::Instance()->Configuration.Environment == "prod") return;
     PanelsEvents::ShowPanel("CheatsDialog", PanelBehavior::KeepInStack,
                             WithPanel<CheatsDialog>([](CheatsDialog& dialog) { dialog.Populate(); }), {},
@@ -149,7 +151,8 @@ void CheatsDialog::Populate() {
     if (!PibblesDropdown->Options().empty()) return;
 
     std::vector<std::string> names{AllPibbles};
-    for (const auto& item : ItemsManager::Instance()->GetAllItemsOfClass("Pibble")) names.push_back(item->ItemName);
+    for (const auto& item : ItemsManager::Instance()->GetAllItemsOfClass("Pibble"))
+        names.push_back(item->ItemName);
     PibblesDropdown->SetOptions(std::move(names));
 }
 
@@ -164,8 +167,8 @@ void CheatsDialog::ShowTimes() const {
     const std::int64_t travelled =
         PlayerManager::Instance()->GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME);
     TimeTravelLabel->SetText("Time Travel: " + FormatHelper::Instance()->FormatTimer(travelled));
-    ServerDayTime->SetText("Server time: " +
-                           TimeHelper::FormatDate(TimeHelper::GetTimeInServerDateTime(), "yyyy-MM-dd HH:mm:ss"));
+    ServerDayTime->SetText("Server time: " + TimeHelper::FormatDate(TimeHelper::GetTimeInServerDateTime(),
+                                                                    "yyyy-MM-dd HH:mm:ss"));
 }
 
 void CheatsDialog::UnlockAllGenerators() {
@@ -231,11 +234,12 @@ void CheatsDialog::SkipAllTutorials() {
 
 void CheatsDialog::SkipLvl1() {
     SkipKnownTutorials({"01_FTUE", "01_FTUE_2", "01_FTUE_3", "04_Pibbles", "02_Storage", "05_Ads", "11_Shop",
-                        "07_Decorations", "07_Decorations_2", "08_ManagerSkills", "09_TaskProgression", "10_Offline",
-                        "12_LTE"});
+                        "07_Decorations", "07_Decorations_2", "08_ManagerSkills", "09_TaskProgression",
+                        "10_Offline", "12_LTE"});
     CurrentMode::IncrementCounter(TextFormat::Format(CountersConstants::POPUP_SHOWN, "starter_pack"));
     PlayerManager::Instance()->SetTimer(TextFormat::Format(TimersConstants::POPUP_LAST_SHOWN, "starter_pack"),
-                                        TimeHelper::GetTimeInServer(), GameModeManager::CurrentGameMode(), false);
+                                        TimeHelper::GetTimeInServer(), GameModeManager::CurrentGameMode(),
+                                        false);
 }
 
 void CheatsDialog::SkipLvl2() {
@@ -280,7 +284,8 @@ void CheatsDialog::SaveGame() {
 void CheatsDialog::OpenLoadPopup() {
     std::vector<std::string> names;
     for (const std::string& file : Platform::Storage::ListFiles("Savefiles")) {
-        if (file.ends_with(ProgressExtension)) names.push_back(file.substr(0, file.size() - ProgressExtension.size()));
+        if (file.ends_with(ProgressExtension))
+            names.push_back(file.substr(0, file.size() - ProgressExtension.size()));
     }
     LoadGameDropdown->SetOptions(std::move(names));
     LoadPopup->SetActive(true);
@@ -305,6 +310,7 @@ void CheatsDialog::EnablePibblesDialog(bool value) {
 void CheatsDialog::GrantPibbles(int amount) {
     const std::string selected = PibblesDropdown->SelectedText();
     for (const auto& item : ItemsManager::Instance()->GetAllItemsOfClass("Pibble")) {
-        if (selected == AllPibbles || selected == item->ItemName) CheatGrants::Item(item->ItemName, amount, "CheatsDialog");
+        if (selected == AllPibbles || selected == item->ItemName)
+            CheatGrants::Item(item->ItemName, amount, "CheatsDialog");
     }
 }

@@ -28,14 +28,16 @@ void TestLootbox::Describe(Fields& fields) {
 void TestLootbox::Test() {
     TransactionResultModel result;
     for (const char* id : TestPibbles) {
-        result.Items.push_back(std::make_shared<PlayerItemModel>(PlayerItemModel{id, id, "Pibble", "Pibble", 2}));
+        result.Items.push_back(
+            std::make_shared<PlayerItemModel>(PlayerItemModel{id, id, "Pibble", "Pibble", 2}));
     }
     CheatGrants::Reveal(result, PanelBehavior::ClearStack);
 }
 
 void TestLootbox::AddItems() {
     for (const char* id : TestPibbles) CheatGrants::Item(id, 1);
-    for (const char* id : {"pibble_1", "pibble_3"}) PraloPlayerManager::Instance()->SetPibbleRevealValue(id, false);
+    for (const char* id : {"pibble_1", "pibble_3"})
+        PraloPlayerManager::Instance()->SetPibbleRevealValue(id, false);
 }
 
 void TestLootbox::AddItemsWithReveak() {

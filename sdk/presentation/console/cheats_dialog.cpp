@@ -58,13 +58,15 @@ void CheatsDialog::Initialize() {
     if (const auto tutorials = TutorialsManager::Instance()) {
         TutorialsDropdowns->SetOptions(NamesOf(tutorials->Tutorials, &TutorialHandler::TutorialId));
     }
-    std::vector<std::string> currencies = CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
+    std::vector<std::string> currencies =
+        CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
     currencies.insert(currencies.begin(), "hard");
     ResourcesDropdowns->SetOptions(std::move(currencies));
     if (const auto items = ItemsManager::Instance()) {
         ItemsDropdowns->SetOptions(NamesOf(items->GetAllItems(), &BaseItemModel::ItemName));
     }
-    TimeScalesDropdown->SetOptions(NamesOf(TimeScales, [](float scale) { return TextFormat::Single(scale); }));
+    TimeScalesDropdown->SetOptions(
+        NamesOf(TimeScales, [](float scale) { return TextFormat::Single(scale); }));
     if (CheatsExtension) CheatsExtension->Initialize();
 }
 
@@ -92,7 +94,8 @@ void CheatsDialog::ReloadIfAsked() const {
 
 void CheatsDialog::GiveResources() {
     const int amount = AmountIn(*ResourcesInputField);
-    if (amount >= 1) CurrencyTransaction(ResourcesDropdowns->SelectedText(), amount).ApplyTransaction("", true);
+    if (amount >= 1)
+        CurrencyTransaction(ResourcesDropdowns->SelectedText(), amount).ApplyTransaction("", true);
 }
 
 void CheatsDialog::GiveItems() {

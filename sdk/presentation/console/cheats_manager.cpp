@@ -26,7 +26,8 @@ std::string_view LabelOf(LogType type) {
 std::string AsMarkup(std::string_view text) {
     constexpr std::string_view PrefixEnd = "</color> :: ";
     const std::size_t end = text.find(PrefixEnd);
-    const bool hasPrefix = text.starts_with("<color=") && end != std::string_view::npos && text.find('<', 1) == end;
+    const bool hasPrefix =
+        text.starts_with("<color=") && end != std::string_view::npos && text.find('<', 1) == end;
     const std::size_t start = hasPrefix ? end + PrefixEnd.size() : 0;
     return std::string(text.substr(0, start)) + EscapeMarkup(text.substr(start, LongestLine));
 }
@@ -43,7 +44,8 @@ void CheatsManager::OnEnable() {
 
 void CheatsManager::OnUpdate() {
     if (open_) return;
-    if (Input::TypedText() == "º" || Input::IsKeyHeld(Key::BackQuote) || gesture_.GestureDestected(SwipeLength)) {
+    if (Input::TypedText() == "º" || Input::IsKeyHeld(Key::BackQuote) ||
+        gesture_.GestureDestected(SwipeLength)) {
         OpenConsole();
     }
 }

@@ -30,10 +30,12 @@ void PerformanceOverlay::OnUpdate() {
 std::string PerformanceOverlay::Report() const {
     std::string report = fmt::format("{:.0f} FPS", framesPerSecond_);
     if (const auto* counter = ShowMemory ? Scenes::FindFirst<FpsCounter>() : nullptr) {
-        report += fmt::format("\n{} of {} MB", counter->LastAllocatedMemory() >> 20, counter->LastTotalMemory() >> 20);
+        report += fmt::format("\n{} of {} MB", counter->LastAllocatedMemory() >> 20,
+                              counter->LastTotalMemory() >> 20);
     }
     if (ShowDevice) {
-        report += fmt::format("\n{}, {} x {}", Platform::Device::PlatformName(), Screen::Size().x, Screen::Size().y);
+        report += fmt::format("\n{}, {} x {}", Platform::Device::PlatformName(), Screen::Size().x,
+                              Screen::Size().y);
     }
     return report;
 }
