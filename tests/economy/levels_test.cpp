@@ -1,7 +1,10 @@
 #include "economy_test.h"
+#include "engine/core/injection.h"
 #include "sdk/economy/levels/level_manager.h"
 #include "sdk/economy/levels/soft_reset_manager.h"
 #include "sdk/economy/upgrades/upgrades_manager.h"
+#include "sdk/foundation/backend/backend_service.h"
+#include "sdk/foundation/prerequisites/prerequisites.h"
 
 namespace {
 
@@ -44,6 +47,17 @@ TEST_F(LevelsTest, OnlyTheHighestLevelPays) {
     EXPECT_THAT(Tracked("NewPrestige"), ElementsAre(R"({"CurrentLevel":2.0,"AmountPrestigesDone":1})"));
 }
 
+TEST_F(LevelsTest, ALevelPrerequisiteAsksForTheHighestLevelOrTheCurrentOne) {
+    Start();
+    LevelManager::Instance()->ClaimLevel();
+    SoftResetManager::Instance()->SoftReset(false);
+    IdleLevelPrereq reached;
+    reached.Level = 1;
+    EXPECT_TRUE(reached.Check());
+    reached.CheckMax = false;
+    EXPECT_FALSE(reached.Check());
+}
+
 TEST_F(LevelsTest, APrestigeTakesRanksAwayAndItsEffectComesWithTheNextLoad) {
     Start();
     Own("Mill", 5);
@@ -60,6 +74,29 @@ TEST_F(LevelsTest, UpgradesThatThePlayerDataListsApplyAtStartUp) {
     Player().SetPlayerData("Upgrades", {std::string(R"(["Retired", "Faster belts"])"), false}, Mode());
     Reopen(0);
     EXPECT_TRUE(Logged("Fail trying to get upgrade by name: Retired"));
+    EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 1);
+}
+
+TEST_F(LevelsTest, AnUpgradeIsPaidAtOnceAndAppliedWhenTheBackendConfirms) {
+    struct Backend : FirebaseBackendService {
+        CloudSuccess Confirm;
+
+        using FirebaseBackendService::ExecuteCloudCode;
+        void ExecuteCloudCode(const std::string& /*method*/, const TextMap& /*data*/, CloudSuccess success,
+                              CloudFailure /*failure*/) override {
+            Confirm = std::move(success);
+        }
+    };
+    const auto backend = std::make_shared<Backend>();
+    Container services;
+    services.BindInstance<IBackendService>(backend);
+    Start();
+
+    UpgradesManager::Instance()->BuyUpgrade("Faster belts");
+    EXPECT_EQ(Points(), 600);
+    EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 2);
+    backend->Confirm({});
+    EXPECT_EQ(Points(), 600);
     EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 1);
 }
 

@@ -80,6 +80,19 @@ TEST_F(LocalizationTest, TheFirstLanguageIsTheStoredOneThenTheDevicesThenEnglish
     }
 }
 
+TEST_F(LocalizationTest, WhatListenersSubscribeAndCancelDuringALoadStaysSo) {
+    std::string heard;
+    Subscription first;
+    first = Localization::onLocalize.Subscribe(this, [&] {
+        heard += "first ";
+        first.Cancel();
+        Localization::onLocalize.Subscribe(this, [&] { heard += "second "; });
+    });
+    Localization::LoadCSV(Table);
+    Localization::SelectLanguage("German");
+    EXPECT_EQ(heard, "first second ");
+}
+
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageAndCatchesUpWhenShownAgain) {
     Localization::LoadCSV(Table);
     Localization::SelectLanguage("English");

@@ -113,6 +113,30 @@ TEST_F(PanelsTest, APanelAskedForDuringItsOwnHideEndsUpShown) {
     EXPECT_EQ(Visible(), "");
 }
 
+TEST_F(PanelsTest, APanelAskedForDuringAHideStaysInFrontOfTheOneBelow) {
+    Open("A");
+    for (const std::string wanted : {"B", "C"}) {
+        Open("B", KeepActive);
+        PanelsEvents::Back();
+        Frames(2);
+        Open(wanted, KeepActive);
+        ASSERT_EQ(Visible(), "A|" + wanted);
+        TapClose();
+        EXPECT_EQ(Visible(), "|A");
+    }
+}
+
+TEST_F(PanelsTest, ASmartButtonOpensItsPanel) {
+    const GameObject& button =
+        Build(R"({"Template": "canvas", "Children": [{"Template": "button", "Components": {
+        "SmartButton": {"Value": "B"}, "Button": {"OnClick": "OnClick"}}}]})")
+            .Child(0);
+    Frames();
+    Tap(Game(), button);
+    Wait(1);
+    EXPECT_EQ(Visible(), "|B");
+}
+
 TEST_F(PanelsTest, TheBackKeyClosesWhatAcceptsItAndThenAsksToExit) {
     int exits = 0;
     PanelsManager::OnAttemptToExit.Subscribe(this, [&] { ++exits; });

@@ -137,6 +137,7 @@ Routine PanelsManager::ShowOrInstantiate(std::string panelName, int pmId, PanelB
     }
 
     PanelModel* panel = FindCached(panelName);
+    if (panel != nullptr) ++showsBegun_;
     if (FindConfig(panelName) != nullptr) co_await MakeWayFor(panel, previousPanelBehavior, pmId);
     if (panel == nullptr) {
         if (queued) isQueueAsyncLoading_ = false;
@@ -260,10 +261,11 @@ Routine PanelsManager::BackCoroutine() {
         panelsQueued_.pop_front();
     }
 
+    const unsigned showsBefore = showsBegun_;
     co_await Hide(closing, ID, next);
     if (next != nullptr) {
-        // A request made meanwhile may have cleared it off the stack.
-        if (std::ranges::find(panelStack_, next) == panelStack_.end()) co_return;
+        // A panel asked for meanwhile belongs in front, though it may not be on the stack yet.
+        if (showsBegun_ != showsBefore || Top() != next) co_return;
         co_await Show(next, ID, next->PanelGO && !next->PanelGO->Owner().ActiveSelf());
     } else if (queued) {
         auto shown = ShowOrInstantiate(queued->PanelName, ID, PanelBehavior::KeepInStack, queued->PreAction,

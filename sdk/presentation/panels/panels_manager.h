@@ -81,6 +81,7 @@ private:
     Ref<PanelGameObject> panelHiding_;
     Ref<Overlay> overlay_;
     bool isQueueAsyncLoading_ = false;
+    unsigned showsBegun_ = 0;
 };
 
 }  // namespace TalwickSdk

@@ -35,8 +35,9 @@ void TutorialStageWithCharacter::Play() {
 }
 
 void TutorialStageWithCharacter::HandleStageCompletion() {
-    // A second tap on the shrinking button must not start the leaving over.
-    if (std::exchange(phase_, Phase::Leaving) == Phase::Leaving) return;
+    // A second request must neither start the leaving over nor hide the dialog of the next stage.
+    if (phase_ != Phase::Presenting) return;
+    phase_ = Phase::Leaving;
     if (DialogPrefabName.empty()) return HideCharacter();
 
     const auto dialogGone = Guarded([this] {

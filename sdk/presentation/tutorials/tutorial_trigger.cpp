@@ -29,11 +29,13 @@ void TutorialTrigger::ListenToOwnPanel() {
     if (!own) return;
     const auto fire = [this, own](TutorialTriggerType type) {
         return [this, own, type](const PanelModel& panel, int /*pmId*/) {
-            if (panel.PanelGO.Id() == own.Id()) FireRules(type);
+            if (IsEnabled() && panel.PanelGO.Id() == own.Id()) FireRules(type);
         };
     };
     WhileEnabled(PanelsEvents::OnPanelShown, fire(TutorialTriggerType::OnPanelShown));
-    WhileEnabled(PanelsEvents::OnPanelHidden, fire(TutorialTriggerType::OnPanelHidden));
+    // A panel is already inactive, and this trigger with it, when it is reported hidden.
+    panelHidden_.Cancel();
+    panelHidden_ = WhileAlive(PanelsEvents::OnPanelHidden, fire(TutorialTriggerType::OnPanelHidden));
 }
 
 void TutorialTrigger::SubscribeToRetriggers() {

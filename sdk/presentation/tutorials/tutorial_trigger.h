@@ -52,6 +52,7 @@ private:
     Routine TriggerAfterSeconds(TutorialTriggerModel model);
     Routine TriggerAfterFrames(TutorialTriggerModel model);
 
+    Subscription panelHidden_;
     bool suscribed_ = false;
     bool mouseIn_ = false;
 };

@@ -35,10 +35,11 @@ void TutorialsManager::StartLoading() {
     FinishedLoading(true);
 }
 
+// Until the progress has loaded every tutorial seems new, so starting, skipping and resetting must wait.
 void TutorialsManager::StartStage(const std::string& tutorialId, const std::string& stageName,
                                   TutorialTrigger* triggeredBy) {
     TutorialHandler* tutorial = GetTutorial(tutorialId);
-    if (tutorial == nullptr || !tutorial->CanStartStage(stageName)) return;
+    if (!IsLoaded || tutorial == nullptr || !tutorial->CanStartStage(stageName)) return;
     // Recorded first: the stage may run to its end, and others start, before the handler returns.
     isAnyTutorialRunning_ = true;
     tutorialRunning_ = tutorialId;
@@ -52,14 +53,16 @@ void TutorialsManager::StageCompleted(const std::string& tutorialId, const std::
 
 void TutorialsManager::SkipTutorial(const std::string& tutorialId) {
     TutorialHandler* tutorial = GetTutorial(tutorialId);
-    if (tutorial != nullptr && tutorial->SkipTutorial()) {
+    if (IsLoaded && tutorial != nullptr && tutorial->SkipTutorial()) {
         SaveTutorialProgress(tutorial->TutorialId, tutorial->StageCount() + 1);
     }
 }
 
 void TutorialsManager::ResetTutorial(const std::string& tutorialId) {
     TutorialHandler* tutorial = GetTutorial(tutorialId);
-    if (tutorial != nullptr && tutorial->ResetTutorial()) SaveTutorialProgress(tutorial->TutorialId, 0);
+    if (IsLoaded && tutorial != nullptr && tutorial->ResetTutorial()) {
+        SaveTutorialProgress(tutorial->TutorialId, 0);
+    }
 }
 
 TutorialHandler* TutorialsManager::GetTutorial(const std::string& tutorialId) {

@@ -4,6 +4,7 @@
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/prerequisites/prerequisites.h"
 #include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/tutorials/tutorial_stage.h"
 #include "sdk/presentation/tutorials/tutorial_trigger.h"
 #include "sdk/presentation/tutorials/tutorials_events.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
@@ -204,6 +205,46 @@ TEST_F(TutorialProgressTest, ARuleForDisablingIgnoresItsDelay) {
     EXPECT_THAT(shown_, ElementsAre("m0"));
 }
 
+TEST_F(TutorialProgressTest, NothingStartsOrIsSavedBeforeTheProgressHasLoaded) {
+    Play("Main", {"m0", "m1", "m2"});
+    const std::string saved = SavedProgress();
+    shown_.clear();
+
+    Build(
+        R"({"Components": {"TutorialsManager": {"Tutorials": [{"TutorialId": "Main", "Stages": [{"Name": "m0"}]}]}}})");
+    Trigger({{.TutorialId = "Main", .StageName = "m0"}});
+    Tutorials().SkipTutorial("Main");
+    Tutorials().ResetTutorial("Main");
+    EXPECT_THAT(shown_, IsEmpty());
+    EXPECT_EQ(SavedProgress(), saved);
+}
+
+TEST_F(TutorialProgressTest, AStageOnAnotherPanelsManagerIsClosedWhereItWasShown) {
+    TutorialStageModel& stage = Tutorials().GetTutorial("Main")->Stages[1];
+    stage.OverridePanelManagerId = true;
+    stage.OverridenPanelManagerId = 7;
+    std::vector<int> closed;
+    PanelsEvents::OnBack.Subscribe(this, [&](int pmId) { closed.push_back(pmId); });
+    Play("Main", {"m0", "m1", "m2"});
+    EXPECT_THAT(closed, ElementsAre(0, 7));
+}
+
+TEST_F(TutorialProgressTest, APanelsTriggerHearsOfItsOwnShowingAndHiding) {
+    Build(R"({"Template": "canvas", "Children": [
+        {"Name": "Shop", "Template": "panel", "Components": {"TutorialTrigger": {"TriggerModels": [
+            {"TutorialId": "Hint", "StageName": "h0", "TriggerType": "OnPanelShown", "ListenForRetriggers": false},
+            {"TutorialId": "Main", "StageName": "m0", "TriggerType": "OnPanelHidden", "ListenForRetriggers": false}]}}},
+        {"Name": "Pool", "Components": {"ObjectPool": {"ObjectPoolAssets": [{"TemplateReference": "Shop"}]}}},
+        {"Components": {"PanelsManager": {"ID": 5, "UIPool": "Pool", "Panels": [{"PanelName": "Shop"}]}}}]})");
+    Frames(3);
+    PanelsEvents::ShowPanel("Shop", PanelBehavior::KeepInStack, {}, {}, 5);
+    Wait(1);
+    EXPECT_THAT(shown_, ElementsAre("h0"));
+    PanelsEvents::Back(5);
+    Wait(1);
+    EXPECT_THAT(shown_, ElementsAre("h0", "m0"));
+}
+
 /// The scene that tests/play/presentation/tutorial.drive plays from end to end.
 class TutorialStagesTest : public EngineTest {
 protected:
@@ -285,6 +326,15 @@ TEST_F(TutorialStagesTest, ACharacterStageWaitsForItsLeavingEveryTimeItRuns) {
         Tutorials().StartStage("Baking", "TrialOven");
         Wait(1);
     }
+}
+
+TEST_F(TutorialStagesTest, AStageThatHasEndedLeavesTheNextLineAlone) {
+    ReachHighlight();
+    TutorialsEvents::CompleteStage("Baking", "TrialOven");
+    Wait(2);
+    Find("TrialHello").Get<TutorialStage>()->HandleStageCompletion();
+    Wait(1);
+    EXPECT_TRUE(Find("Next").ActiveInHierarchy());
 }
 
 TEST_F(TutorialStagesTest, ASkipSendsTheGuideAwayFirst) {
