@@ -40,14 +40,15 @@ public:
     /// `requiresClickToFinish` at the tap after it. Guard what it captures.
     void InitializeNarrators(const std::vector<NarratorConfig>& configs, bool requiresClickToFinish,
                              std::function<void()> callback);
-    /// Does nothing while a bubble is coming or going.
+    /// The player's tap. It does nothing unless the conversation is waiting for one.
     void Next();
 
 private:
+    void Advance();
     const NarratorUIModel* FindNarrator(const std::string& name) const;
     void Enter(const NarratorUIModel& narrator);
     void Exit(const NarratorUIModel& narrator);
-    void ShowLine();
+    void ShowLine(const NarratorUIModel& narrator);
     void SetWaitingForTap(bool waiting) const;
     void Finish();
 

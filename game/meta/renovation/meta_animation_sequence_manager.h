@@ -19,7 +19,11 @@ public:
 
 private:
     void Next();
-    void PlayConversation();
+    /// The next segment, if it is of that kind.
+    template <class Segment>
+    std::shared_ptr<Segment> Take();
+    /// The lines that come next; none if something else does.
+    std::vector<NarratorConfig> TakeConversation();
     void Finish();
 
     MetaSequence currentSecuence_;

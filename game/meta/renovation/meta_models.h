@@ -9,8 +9,9 @@
 #include "game/meta/renovation/sequence_segments.h"
 
 namespace TalwickSdk {
+class CurrencyCost;
 class ITransaction;
-}
+}  // namespace TalwickSdk
 
 struct MetaLevelModel {
     /// The progression level that the row belongs to.
@@ -48,6 +49,10 @@ struct MetaTaskModel {
     std::vector<MetaCharacterPosition> CharacterPositions;
 
     void Describe(Fields& fields);
+
+    CurrencyCost Price() const;
+    /// The ids of the groups that its sequence reveals.
+    std::vector<std::string> Decorations() const;
 };
 
 using MetaTaskList = std::vector<std::shared_ptr<MetaTaskModel>>;

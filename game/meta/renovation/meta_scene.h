@@ -53,5 +53,7 @@ public:
     Transform* GetButtonPosition() const;
 
 private:
+    bool IsPlaced(const std::string& characterId) const;
+
     std::vector<std::string> activeSkeletons_;
 };

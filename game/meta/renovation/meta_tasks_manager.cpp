@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "game/factory/extensions/model_extensions.h"
 #include "game/factory/helpers/mapped_config.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "sdk/economy/costs/costs.h"
+#include "sdk/economy/transactions/transactions.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/player/player_manager.h"
 
@@ -16,6 +17,7 @@ void MetaTasksManager::StartLoading() {
         row != levels.end()) {
         currentLevelModel_ = *row;
         LoadRenovation();
+        ListenForTheStory();
     }
     // Subscriptions belong above this line: the rest of the start-up may run inside the report.
     FinishedLoading(true);
@@ -55,6 +57,34 @@ void MetaTasksManager::SendTaskEvent(const std::string& eventName, const MetaTas
     AnalyticsManager::Instance()->TrackCustomEvent(eventName, {{"task_id", task.Id}});
 }
 
+bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task, TransactionResultModel* reward) {
+    if (std::ranges::count(activeTaskModels_, task) == 0 || !task->Price().HasEnough()) return false;
+    task->Price().DeductCost("meta task completed", true);
+    RecordCompletion(*task);
+
+    if (task->Reward) {
+        const TransactionResultModel granted = task->Reward->ApplyTransaction("RenovationTaskReward", true);
+        if (reward != nullptr) *reward = granted;
+        RewardUtils::ShowRevealPanel(granted, Guarded([this, task] { PlayTaskSequence(*task); }), PanelBehavior::ClearStack);
+    } else {
+        PlayTaskSequence(*task);
+    }
+    OnTaskCompleted.Raise(task);
+    // Last, so that one write holds the payment, the reward and whatever the listeners have noted.
+    PlayerManager::Instance()->SaveLocalFile();
+    return true;
+}
+
+void MetaTasksManager::RecordCompletion(const MetaTaskModel& task) {
+    completedTasks_.push_back(task.Id);
+    PlayerManager::Instance()->SetPlayerData(CompletedTasksKey, {JsonHelper::SerializeObject(completedTasks_)}, GameModeConstants::MAIN_GAME);
+    RefreshActiveTasks();
+    SendTaskEvent(TASK_COMPLETED_EVENT_NAME, task);
+    for (const auto& offered : activeTaskModels_) {
+        if (std::ranges::count(offered->Requirements, task.Id) != 0) SendTaskEvent(TASK_STARTED_EVENT_NAME, *offered);
+    }
+}
+
 std::shared_ptr<MetaTaskModel> MetaTasksManager::GetTask(int id) const {
     const auto task = std::ranges::find(allTaskModels_, id, &MetaTaskModel::Id);
     return task != allTaskModels_.end() ? *task : nullptr;
@@ -72,7 +102,7 @@ int MetaTasksManager::GetTotalTasksAmount() const {
 
 bool MetaTasksManager::CanCompleteAnyActiveTask() const {
     return std::ranges::any_of(activeTaskModels_, [](const std::shared_ptr<MetaTaskModel>& task) {
-        return CurrencyCost(Currencies::Renovation, task->Cost).HasEnough();
+        return task->Price().HasEnough();
     });
 }
 

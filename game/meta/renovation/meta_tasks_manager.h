@@ -1,5 +1,5 @@
 // The renovation of the current level, if it has one. A start-up step of the game's scene, after the level
-// progression; it owns the rows for as long as the scene. What has been done is kept in the main game's
+// progression; it owns the rows and the house for as long as the scene. What has been done is kept in the main game's
 // player data, and is never cleared.
 #pragma once
 
@@ -10,6 +10,11 @@
 
 #include "game/meta/renovation/meta_models.h"
 #include "sdk/foundation/startup/singleton.h"
+
+namespace TalwickSdk {
+class TransactionResultModel;
+}
+class MetaScene;
 
 class MetaTasksManager : public LoadableSingleton<MetaTasksManager> {
 public:
@@ -39,13 +44,40 @@ public:
     /// The tasks of earlier levels count as completed.
     bool IsTaskCompleted(int taskId) const;
 
+    /// Pays, grants the reward, saves and starts the task's story. False, with nothing changed, unless the
+    /// task is on offer and the player can pay. `reward` is left alone when the task has none.
+    bool CompleteTask(const std::shared_ptr<MetaTaskModel>& task, TransactionResultModel* reward = nullptr);
+
+    // The house and its story (meta_tasks_story.cpp).
+
+    /// Empty until the tab has been opened.
+    Ref<MetaScene> GetMetaScene() const { return metaSceneInstance_; }
+    /// Empty unless the tab is open.
+    Ref<MetaScene> ShownHouse() const;
+    /// Shows the floating button where the house wants it, or else hides it.
+    void PlacePanelButton() const;
+
 private:
     void LoadRenovation();
     void RefreshActiveTasks();
     void ReportFirstTasks() const;
     bool IsInCompletedList(int taskId) const;
     static void SendTaskEvent(const std::string& eventName, const MetaTaskModel& task);
+    void RecordCompletion(const MetaTaskModel& task);
 
+    void ListenForTheStory();
+    void OpenMetaTab();
+    void HideMetaTab() const;
+    void FetchHouse();
+    /// Plays what the level has yet to tell.
+    void ResumeStory();
+    void OpenTabAndPlay(const std::string& id, const MetaSequence& sequence);
+    void PlayTaskSequence(const MetaTaskModel& task) const;
+    void SequenceFinished(const std::string& id) const;
+    bool IsEndSequenceDue() const;
+    std::string LevelSequenceId(const char* moment) const;
+
+    Ref<MetaScene> metaSceneInstance_;
     std::optional<MetaLevelModel> currentLevelModel_;
     MetaTaskList allTaskModels_;
     MetaTaskList currentLevelTaskModels_;
