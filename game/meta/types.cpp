@@ -25,6 +25,14 @@
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tasks/example_task.h"
 #include "game/meta/tasks/task_listeners.h"
+#include "game/meta/narrator/narrator_dialog.h"
+#include "game/meta/renovation/meta_animation_sequence_manager.h"
+#include "game/meta/renovation/meta_emotes.h"
+#include "game/meta/renovation/meta_scene.h"
+#include "game/meta/renovation/meta_task_panel_button.h"
+#include "game/meta/renovation/meta_tasks_dialog.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
+#include "game/meta/renovation/pralo_in_game_notifications_manager.h"
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
@@ -65,4 +73,6 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<TimeTravelBeforeEnds, Timewarp>();
     Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog),
                         []() -> std::unique_ptr<Component> { return std::make_unique<CheatsDialog>(); });
+    Types::RegisterComponents<MetaTasksManager, PraloInGameNotificationsManager, MetaScene, MetaAnimationSequenceManager, MetaEmotesManager, MetaEmoteBubble, MetaCharacterAnimationHandler, MetaTaskPanelButton, MetaTasksDialog, MetaTaskGridItem, NarratorDialog>();
+    Types::RegisterRecords<MetaAnimationSequenceSegmentCharacterModel, MetaAnimationSequenceSegmentDialogModel, MetaAnimationSequenceSegmentSceneModel>("", "");
 }

@@ -35,7 +35,8 @@ void NarratorDialog::Describe(Fields& fields) {
 
 void NarratorDialog::InitializeNarrators(const std::vector<NarratorConfig>& configs, bool requiresClickToFinish,
                                          std::function<void()> callback) {
-    pendingLine_.Stop();
+    configs_.clear();
+    bubbleMotion_.Complete();
     configs_.assign(configs.begin(), configs.end());
     requiresClickToFinish_ = requiresClickToFinish;
     callback_ = std::move(callback);
@@ -65,7 +66,9 @@ void NarratorDialog::Advance() {
     } else {
         return ShowLine(*narrator);
     }
-    pendingLine_ = CallAfter(Seconds(BubbleSeconds), [this, narrator] { ShowLine(*narrator); });
+    bubbleMotion_.OnComplete(this, [this, narrator] {
+        if (!configs_.empty()) ShowLine(*narrator);
+    });
 }
 
 const NarratorUIModel* NarratorDialog::FindNarrator(const std::string& name) const {
@@ -81,13 +84,13 @@ void NarratorDialog::Enter(const NarratorUIModel& narrator) {
     backgroundFade_.Kill();
     Background->SetColor(WhiteAlphaColor);
     backgroundFade_ = Tween::Fade(Background, 1, BackgroundSeconds);
-    Tween::Scale(narrator.NarratorTransform, 1, BubbleSeconds).Eased(Ease::OutBack);
+    bubbleMotion_ = Tween::Scale(narrator.NarratorTransform, 1, BubbleSeconds).Eased(Ease::OutBack);
 }
 
 void NarratorDialog::Exit(const NarratorUIModel& narrator) {
     backgroundFade_.Kill();
     backgroundFade_ = Tween::Fade(Background, 0, BackgroundSeconds).Delay(BubbleSeconds);
-    Tween::Scale(narrator.NarratorTransform, 0, BubbleSeconds).Eased(Ease::InBack);
+    bubbleMotion_ = Tween::Scale(narrator.NarratorTransform, 0, BubbleSeconds).Eased(Ease::InBack);
 }
 
 void NarratorDialog::ShowLine(const NarratorUIModel& narrator) {

@@ -55,7 +55,7 @@ private:
     std::deque<NarratorConfig> configs_;
     std::function<void()> callback_;
     bool requiresClickToFinish_ = false;
-    /// Until the bubble of the next line has come or gone.
-    RoutineHandle pendingLine_;
+    /// The coming or going of a bubble, which shows the next line as it ends.
+    Tween bubbleMotion_;
     Tween backgroundFade_;
 };

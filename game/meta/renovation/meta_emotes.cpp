@@ -137,5 +137,5 @@ void MetaCharacterAnimationHandler::OnUpdate() {
 }
 
 void MetaCharacterAnimationHandler::ScheduleGesture() {
-    nextAnimationGestureTime_ = Time::Now() + Random::Range(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
+    nextAnimationGestureTime_ = Time::Now() + Random::Float(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
 }

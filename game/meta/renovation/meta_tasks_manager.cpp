@@ -77,7 +77,7 @@ bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task, 
 
 void MetaTasksManager::RecordCompletion(const MetaTaskModel& task) {
     completedTasks_.push_back(task.Id);
-    PlayerManager::Instance()->SetPlayerData(CompletedTasksKey, {JsonHelper::SerializeObject(completedTasks_)}, GameModeConstants::MAIN_GAME);
+    PlayerManager::Instance()->SetPlayerData(CompletedTasksKey, {JsonHelper::SerializeObject(completedTasks_), false}, GameModeConstants::MAIN_GAME);
     RefreshActiveTasks();
     SendTaskEvent(TASK_COMPLETED_EVENT_NAME, task);
     for (const auto& offered : activeTaskModels_) {
