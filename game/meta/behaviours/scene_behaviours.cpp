@@ -1,5 +1,6 @@
 #include "game/meta/behaviours/scene_behaviours.h"
 
+#include "game/meta/navigation/navigation_hud.h"
 #include "platform/device/device.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/presentation/audio/audio_manager.h"
@@ -23,6 +24,9 @@ void MainTrackSound::OnStart() {
     WhileAlive(TutorialsEvents::OnTutorialCompleted, [this](const std::string& tutorialId) {
         if (tutorialId == ComicTutorial) Play();
     });
+    WhileAlive(NavigationHud::OnStateChange, [this] {
+        if (!track_.empty()) Play();
+    });
     PlayIfComicIsOver();
 }
 
@@ -34,6 +38,8 @@ void MainTrackSound::PlayIfComicIsOver() {
 }
 
 void MainTrackSound::Play() {
-    if (!std::exchange(playing_, true))
-        AudioManager::PlayWithCrossfade("Garden_game_music", true, 0, CrossfadeSeconds);
+    const auto bar = NavigationHud::Instance();
+    const bool inHouse = bar && bar->CurrentState() == NavigationHud::NavigationButtonState::LAB;
+    const std::string track = inHouse ? "house_music" : "Garden_game_music";
+    if (std::exchange(track_, track) != track) AudioManager::PlayWithCrossfade(track, true, 0, CrossfadeSeconds);
 }

@@ -1,6 +1,8 @@
 // What the game's scene does once, when it starts.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -9,7 +11,8 @@ protected:
     void OnStart() override;
 };
 
-/// Plays the main music once the opening comic is over; at once if the scene has no such tutorial.
+/// Plays the main music once the opening comic is over; at once if the scene has no such tutorial. The
+/// house has a track of its own.
 class MainTrackSound : public Component {
 protected:
     void OnStart() override;
@@ -18,5 +21,6 @@ private:
     void PlayIfComicIsOver();
     void Play();
 
-    bool playing_ = false;
+    /// Empty until the music has begun.
+    std::string track_;
 };

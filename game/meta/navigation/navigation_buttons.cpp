@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "game/meta/dialogs/trigger_info_bubble.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/extensions.h"
 #include "sdk/presentation/sprites/sprite_manager.h"
 
@@ -51,4 +52,9 @@ void NavigationButton::SetIcon(Image* image, const std::string& iconMappedName) 
     SpriteManager::Instance()->GetMappedSprite(
         iconMappedName,
         [target = Ref(image)](const Asset<Sprite>& sprite) { ImageExtension::SetSprite(target, sprite); });
+}
+
+bool LabNavigationButton::ShouldBeActive() const {
+    const auto renovation = MetaTasksManager::Instance();
+    return renovation && renovation->IsMetaActive();
 }

@@ -68,7 +68,8 @@ public:
 class LabNavigationButton : public NavigationButton {
 public:
     LabNavigationButton() : NavigationButton(State::LAB) {}
-    bool ShouldBeActive() const override { return true; }
+    /// Only in a level that has a renovation.
+    bool ShouldBeActive() const override;
 
 protected:
     std::string ActiveIconName() const override { return "labs_icon"; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/transform.h"
 #include "game/meta/renovation/reveal_meta_assets_model.h"
 #include "sdk/foundation/startup/singleton.h"
 

@@ -2,6 +2,7 @@
 // renovation is done, leads back to the factory. It lives with the game's scene.
 #pragma once
 
+#include "engine/scene/transform.h"
 #include "game/prelude.h"
 #include "sdk/foundation/startup/singleton.h"
 

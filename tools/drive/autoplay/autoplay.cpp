@@ -7,10 +7,12 @@
 #include "engine/core/clock.h"
 #include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/generators/pralo_generator_manager.h"
+#include "game/factory/helpers/mapped_config.h"
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "game/factory/player/current_mode.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
+#include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
@@ -99,6 +101,14 @@ void GrantLevelRewards() {
     ItemTransaction(progression->TryGetCurrentLevelRewardItem(), 1).ApplyTransaction("AdvanceLevel", false);
 }
 
+void CompleteEarlierRenovations() {
+    std::vector<int> completed;
+    for (const MetaLevelModel& row : LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels")) {
+        if (row.Level + 1 < CurrentLevel()) completed.insert(completed.end(), row.Tasks.begin(), row.Tasks.end());
+    }
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {JsonHelper::SerializeObject(completed), false}, GameModeConstants::MAIN_GAME);
+}
+
 }  // namespace
 
 std::string LevelPacing::ToString() const {
@@ -126,6 +136,22 @@ void Autoplay(Driver& game, int level, const std::function<void(const LevelPacin
     }
 }
 
+void HearStory(Driver& game) {
+    Hand hand(game);
+    const double start = Time::Utc();
+    do {
+        game.Wait(SecondsPerTurn);
+        if (Time::Utc() - start > StuckAfterSeconds) throw DriveError("the story does not end");
+    } while (FollowStory(hand));
+}
+
+void LeaveHouse(Driver& game) {
+    if (!MetaTasksManager::Instance()->IsMetaActive()) return;
+    HearStory(game);
+    NavigationHud::Instance()->SetNewState(NavigationHud::NavigationButtonState::WORKSHOP);
+    game.Wait(SecondsPerTurn);
+}
+
 void SkipTo(Driver& game, int level) {
     WaitForFloor(game);
     RequireLevel(level, ProgressionManager::Instance()->GetLastLevel() + 1);
@@ -134,6 +160,7 @@ void SkipTo(Driver& game, int level) {
         GrantLevelRewards();
         ProgressionManager::Instance()->AdvanceNextProgressionLevel();
     }
+    CompleteEarlierRenovations();
     // Or the tasks that were not handed out would be carried over.
     CurrentMode::SetCounter(ProgressionKeys::LastTaskId, ProgressionKeys::FirstTaskIsNext);
     // The next start wipes the floor and skips the tutorials, as after any advance that was cut short.

@@ -28,4 +28,9 @@ void Autoplay(Driver& game, int level, const std::function<void(const LevelPacin
 /// Does not play: grants the bundles and milestones of the levels before `level`, and restarts there.
 void SkipTo(Driver& game, int level);
 
+/// Taps through the sequences that are playing or about to.
+void HearStory(Driver& game);
+/// A level with a renovation opens on the house: this hears its story and goes to the floor.
+void LeaveHouse(Driver& game);
+
 }  // namespace Drive

@@ -17,6 +17,11 @@ bool CollectWelcomeBack(Hand& hand);
 bool UseStationDialog(Hand& hand);
 bool CloseOtherDialog(Hand& hand);
 
+// house_habits.cpp
+bool FollowStory(Hand& hand);
+bool UseRenovationList(Hand& hand);
+bool VisitHouse(Hand& hand);
+
 // level_habits.cpp
 bool ConfirmNextLevel(Hand& hand);
 bool ClaimTask(Hand& hand);
@@ -33,9 +38,12 @@ inline constexpr auto Habits = std::to_array<Habit>({
     // Whatever covers the floor.
     TapThroughReveal,
     CollectWelcomeBack,
+    FollowStory,
     ConfirmNextLevel,
     UseStationDialog,
+    UseRenovationList,
     CloseOtherDialog,
+    VisitHouse,
     // The floor.
     ClaimTask,
     EndLevel,

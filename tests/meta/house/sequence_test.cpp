@@ -1,0 +1,126 @@
+#include "engine/animation/skeleton_animation.h"
+#include "game/meta/narrator/narrator_dialog.h"
+#include "game/meta/renovation/meta_emotes.h"
+#include "house_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class SequenceTest : public HouseTest {
+protected:
+    SequenceTest() { Enter(6); }
+
+    static std::shared_ptr<MetaAnimationSequenceSegmentModel> Feels(const std::string& character, Emote emote) {
+        auto segment = std::make_shared<MetaAnimationSequenceSegmentCharacterModel>();
+        segment->Character = character;
+        segment->Emote = emote;
+        return segment;
+    }
+
+    static std::shared_ptr<MetaAnimationSequenceSegmentModel> Reveals(const std::string& id) {
+        auto segment = std::make_shared<MetaAnimationSequenceSegmentSceneModel>();
+        segment->Id = id;
+        return segment;
+    }
+
+    /// An unknown key shows as itself.
+    static NarratorConfig Line(const std::string& text, NarratorAction action = NarratorAction::ENTER, bool follows = false) {
+        return {.NarratorName = "Fumbo", .LocalizationKey = text, .Action = action, .DontRequireTap = follows};
+    }
+
+    void Narrate(const std::vector<NarratorConfig>& lines, bool requiresClick) {
+        NarratorDialog::Instance()->InitializeNarrators(lines, requiresClick, [this] { ++callbacks_; });
+    }
+
+    void TapOn() {
+        game_.Tap("Narrator/Continue");
+        game_.Wait(0.5);
+    }
+
+    int callbacks_ = 0;
+};
+
+TEST_F(SequenceTest, AllTheEmotesInARowShareOneBubbleAndReachTheEnd) {
+    MetaSequence emotes;
+    for (int i = 0; i <= static_cast<int>(Emote::BOOK); ++i) emotes.push_back(Feels("Drubbelo", Emote(i)));
+    Story().ExecuteSequence("Emotes", emotes);
+
+    // Each takes two seconds and a quarter.
+    game_.Wait(44);
+    EXPECT_EQ(MetaEmotesManager::Instance()->Owner().ChildCount(), 1);
+    EXPECT_EQ(MetaScene::Instance()->TryGetPibbleSkeleton("Drubbelo")->AnimationName(), "idle");
+    EXPECT_TRUE(finished_.empty());
+    game_.Wait(3);
+    EXPECT_THAT(finished_, ElementsAre("Emotes"));
+    ExpectCameraAndTabsFree();
+}
+
+TEST_F(SequenceTest, ABubbleThatIsHiddenTwiceCallsBackOnce) {
+    MetaEmotesManager::Instance()->ShowEmote("Fumbo", Emote::LOL, {}, [this] { ++callbacks_; });
+    auto* bubble = MetaEmotesManager::Instance()->Owner().GetInChildren<MetaEmoteBubble>();
+    game_.Wait(1);
+    bubble->Hide();
+    bubble->Owner().SetActive(false);
+    game_.Wait(3);
+    EXPECT_EQ(callbacks_, 1);
+}
+
+TEST_F(SequenceTest, WhatTheHouseLacksIsSkipped) {
+    Story().ExecuteSequence("Gaps", {nullptr, Feels("Nobody", Emote::SAD), Reveals(""), Reveals("moat")});
+    Story().ExecuteSequence("Empty", {});
+    EXPECT_THAT(finished_, ElementsAre("Gaps", "Empty"));
+    EXPECT_TRUE(game_.Logged("Id 'moat' not found!"));
+    ExpectCameraAndTabsFree();
+}
+
+TEST_F(SequenceTest, ARevealCallsBackOnceWhenItsLastSpriteIsDone) {
+    MetaScene::Instance()->RevealAssets("facade", [this] { callbacks_ += IsRevealed("facade") ? 1 : 100; }, false);
+    game_.Wait(1);
+    EXPECT_EQ(callbacks_, 0);
+    game_.Wait(1);
+    EXPECT_EQ(callbacks_, 1);
+}
+
+TEST_F(SequenceTest, ASequenceBringsTheWholeHouseBackIntoView) {
+    game_.Pinch(300);
+    game_.Drag({400, 300}, {100, 500});
+    const Camera& camera = *MainCamera::Instance()->Camera;
+    ASSERT_LT(camera.Size, 6);
+    Story().ExecuteSequence("Look", {Feels("Fumbo", Emote::FIND)});
+    game_.Wait(1);
+    EXPECT_EQ(camera.Size, 7.5F);
+    EXPECT_EQ(camera.GetTransform().Position(), Vec2(500, 0));
+}
+
+TEST_F(SequenceTest, TheNarratorCallsBackOnceHoweverOftenThePlayerTaps) {
+    Narrate({Line("first"), Line("second"), Line("third", NarratorAction::NONE, true)}, true);
+    NarratorDialog::Instance()->Next();
+    game_.Wait(0.5);
+    EXPECT_TRUE(Drive::SeesText("first")) << "a tap during the entrance skips nothing";
+    TapOn();
+    EXPECT_TRUE(Drive::SeesText("third"));
+    EXPECT_EQ(callbacks_, 0);
+    TapOn();
+    NarratorDialog::Instance()->Next();
+    EXPECT_EQ(callbacks_, 1);
+    EXPECT_FALSE(Drive::CanTap("Narrator/Continue"));
+}
+
+TEST_F(SequenceTest, AConversationMayBeginWhileTheLastOneIsLeaving) {
+    Narrate({Line("first"), Line("", NarratorAction::EXIT)}, false);
+    game_.Wait(0.5);
+    game_.Tap("Narrator/Continue");
+    Narrate({Line("second")}, true);
+    game_.Wait(1);
+    EXPECT_TRUE(Drive::SeesText("second"));
+    EXPECT_EQ(callbacks_, 0);
+}
+
+TEST_F(SequenceTest, AnUnknownNarratorEndsTheConversation) {
+    Narrate({{.NarratorName = "Nobody"}, Line("never")}, true);
+    game_.ExpectError("Fail trying to get the narrator");
+    EXPECT_EQ(callbacks_, 1);
+}
+
+}  // namespace
