@@ -16,6 +16,7 @@ GameTest::~GameTest() {
 
 void GameTest::SkipTo(int level) {
     Drive::SkipTo(game_, level);
+    Drive::LeaveHouse(game_);
 }
 
 void GameTest::Restart() {

@@ -12,7 +12,7 @@ protected:
     explicit GameTest(const std::string& environment = "prod");
     ~GameTest() override;
 
-    /// Counted from 1.
+    /// Counted from 1. The level's opening story has been heard, and the floor shows.
     void SkipTo(int level);
     /// A new run on the same saves, as far as the floor.
     void Restart();

@@ -78,7 +78,8 @@ void MetaTasksManager::FetchHouse() {
 }
 
 void MetaTasksManager::ResumeStory() {
-    if (!TutorialsManager::Instance()->IsStageCompleted(IntroTutorial, IntroStageAfterFirstTask)) {
+    const TutorialHandler* intro = TutorialsManager::Instance()->GetTutorial(IntroTutorial);
+    if (intro != nullptr && !intro->IsStageCompleted(IntroStageAfterFirstTask)) {
         SetFlag(StartSequenceShownFlag, false);
     }
     // When both are due, the end follows as the start finishes.

@@ -6,6 +6,7 @@
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "tests/support/engine_test.h"
+#include "tools/drive/autoplay/autoplay.h"
 
 namespace {
 bool IsFloorReady() {
@@ -33,6 +34,7 @@ void FloorTest::Restart() {
     game_->Restart();
     ASSERT_TRUE(Until(IsFloorReady));
     game_->Wait(0.5);
+    Drive::LeaveHouse(*game_);
 }
 
 void FloorTest::BuyEverything() {

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(HudTest, TheTabChangesOnlyToAnotherOneAndOnlyWhileUnlocked) {
+    Open(3);
     std::vector<State> changes;
     NavigationHud::OnStateChange.Subscribe(this, [&changes](State state) { changes.push_back(state); });
     const auto bar = NavigationHud::Instance();

@@ -23,7 +23,7 @@ protected:
 
     /// Counted from 1. The start sequence has been heard.
     void Enter(int level) {
-        SkipTo(level);
+        Drive::SkipTo(game_, level);
         Drive::HearStory(game_);
         finished_.clear();
     }

@@ -124,7 +124,7 @@ TEST_P(KilledInTheStoryTest, ComesBackWithWhatWasPaidForAndCanFinishTheLevel) {
 INSTANTIATE_TEST_SUITE_P(AtEachBeat, KilledInTheStoryTest, testing::Range(0, 21, 4));
 
 TEST_F(RenovationTest, AStartSequenceThatWasCutShortPlaysAgain) {
-    SkipTo(6);
+    Drive::SkipTo(game_, 6);
     game_.Wait(3);
     ASSERT_TRUE(Story().IsPlayingSequence());
     PlayerManager::Instance()->SaveLocalFile();
@@ -150,7 +150,7 @@ TEST_F(RenovationTest, ATaskThatIsPaidForDuringASequenceStillShows) {
 
 int PaintPaidBy(const ProgressionModel& level) {
     int paint = 0;
-    for (const auto& task : LoadConfigOrEmpty<TaskList>("tasks")) {
+    for (const auto& task : LoadConfigOrEmpty<TasksModel>("tasks").Tasks) {
         const auto* reward = dynamic_cast<const CurrencyTransaction*>(task->Reward.get());
         if (reward != nullptr && reward->CurrencyKey == "renovation" && std::ranges::count(level.TaskIds, task->TaskId) != 0) {
             paint += reward->Amount;
@@ -182,7 +182,7 @@ TEST_F(RenovationTest, EveryLevelPaysForItsRenovationAndHasItsDecorationsAndLine
     ASSERT_EQ(levels.size(), 5U);
     for (const MetaLevelModel& level : levels) {
         SCOPED_TRACE(level.Level);
-        SkipTo(level.Level + 1);
+        Drive::SkipTo(game_, level.Level + 1);
         ExpectWellFormed(level.StartSequence);
         ExpectWellFormed(level.EndSequence);
         int cost = 0;

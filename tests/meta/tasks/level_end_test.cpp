@@ -1,6 +1,7 @@
 #include "engine/core/names.h"
 #include "engine/scene/runtime.h"
 #include "game/meta/prestige/prestige_dialog.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "tasks_fixture.h"
 #include "tools/drive/autoplay/autoplay.h"
@@ -76,6 +77,10 @@ TEST_F(LevelEndTest, ASecondConfirmGrantsNothingAndSkipsNoLevel) {
 TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     SkipTo(8);
     MeetQuota();
+    EXPECT_FALSE(Progression().IsLevelComplete()) << "the renovation is not done";
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {"[9, 10]", false}, GameModeConstants::MAIN_GAME);
+    Restart();
+    Drive::LeaveHouse(game_);
     game_.Wait(0.1);
     game_.Tap("AdvanceLevel");
     game_.Wait(0.5);

@@ -143,6 +143,7 @@ void HearStory(Driver& game) {
         game.Wait(SecondsPerTurn);
         if (Time::Utc() - start > StuckAfterSeconds) throw DriveError("the story does not end");
     } while (FollowStory(hand));
+    game.Wait(SecondsPerTurn);
 }
 
 void LeaveHouse(Driver& game) {
