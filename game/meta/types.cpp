@@ -14,18 +14,10 @@
 #include "game/meta/dialogs/trigger_info_bubble.h"
 #include "game/meta/flying_resources/flying_resource_behavior.h"
 #include "game/meta/flying_resources/flying_resource_handler.h"
+#include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/navigation/navigation_buttons.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
-#include "game/meta/renovation/meta_tasks_manager.h"
-#include "game/meta/reveal/lootbox_grid_item.h"
-#include "game/meta/reveal/multiple_pibbles_lootbox_reveal_animation.h"
-#include "game/meta/reveal/pralo_reveal_panel.h"
-#include "game/meta/reveal/reveal_summary.h"
-#include "game/meta/task_bar/task_bar.h"
-#include "game/meta/tasks/example_task.h"
-#include "game/meta/tasks/task_listeners.h"
-#include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_emotes.h"
 #include "game/meta/renovation/meta_scene.h"
@@ -33,6 +25,13 @@
 #include "game/meta/renovation/meta_tasks_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/renovation/pralo_in_game_notifications_manager.h"
+#include "game/meta/reveal/lootbox_grid_item.h"
+#include "game/meta/reveal/multiple_pibbles_lootbox_reveal_animation.h"
+#include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reveal_summary.h"
+#include "game/meta/task_bar/task_bar.h"
+#include "game/meta/tasks/example_task.h"
+#include "game/meta/tasks/task_listeners.h"
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
@@ -73,6 +72,11 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<TimeTravelBeforeEnds, Timewarp>();
     Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog),
                         []() -> std::unique_ptr<Component> { return std::make_unique<CheatsDialog>(); });
-    Types::RegisterComponents<MetaTasksManager, PraloInGameNotificationsManager, MetaScene, MetaAnimationSequenceManager, MetaEmotesManager, MetaEmoteBubble, MetaCharacterAnimationHandler, MetaTaskPanelButton, MetaTasksDialog, MetaTaskGridItem, NarratorDialog>();
-    Types::RegisterRecords<MetaAnimationSequenceSegmentCharacterModel, MetaAnimationSequenceSegmentDialogModel, MetaAnimationSequenceSegmentSceneModel>("", "");
+    Types::RegisterComponents<MetaTasksManager, PraloInGameNotificationsManager, MetaScene,
+                              MetaAnimationSequenceManager, MetaEmotesManager, MetaEmoteBubble,
+                              MetaCharacterAnimationHandler, MetaTaskPanelButton, MetaTasksDialog,
+                              MetaTaskGridItem, NarratorDialog>();
+    Types::RegisterRecords<MetaAnimationSequenceSegmentCharacterModel,
+                           MetaAnimationSequenceSegmentDialogModel, MetaAnimationSequenceSegmentSceneModel>(
+        "", "");
 }

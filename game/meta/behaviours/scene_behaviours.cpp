@@ -41,5 +41,6 @@ void MainTrackSound::Play() {
     const auto bar = NavigationHud::Instance();
     const bool inHouse = bar && bar->CurrentState() == NavigationHud::NavigationButtonState::LAB;
     const std::string track = inHouse ? "house_music" : "Garden_game_music";
-    if (std::exchange(track_, track) != track) AudioManager::PlayWithCrossfade(track, true, 0, CrossfadeSeconds);
+    if (std::exchange(track_, track) != track)
+        AudioManager::PlayWithCrossfade(track, true, 0, CrossfadeSeconds);
 }

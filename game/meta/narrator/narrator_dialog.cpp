@@ -33,8 +33,8 @@ void NarratorDialog::Describe(Fields& fields) {
     fields.Operation("Next", this, &NarratorDialog::Next);
 }
 
-void NarratorDialog::InitializeNarrators(const std::vector<NarratorConfig>& configs, bool requiresClickToFinish,
-                                         std::function<void()> callback) {
+void NarratorDialog::InitializeNarrators(const std::vector<NarratorConfig>& configs,
+                                         bool requiresClickToFinish, std::function<void()> callback) {
     configs_.clear();
     bubbleMotion_.Complete();
     configs_.assign(configs.begin(), configs.end());
@@ -61,7 +61,8 @@ void NarratorDialog::Advance() {
 
     if (line.Action == NarratorAction::EXIT) {
         Exit(*narrator);
-    } else if (line.Action == NarratorAction::ENTER && narrator->NarratorTransform->LocalScale().x < ShownScale) {
+    } else if (line.Action == NarratorAction::ENTER &&
+               narrator->NarratorTransform->LocalScale().x < ShownScale) {
         Enter(*narrator);
     } else {
         return ShowLine(*narrator);

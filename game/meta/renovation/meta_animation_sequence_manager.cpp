@@ -27,8 +27,9 @@ void FrameTheHouse() {
 
 void MetaAnimationSequenceManager::ExecuteSequence(const std::string& id, const MetaSequence& segments) {
     if (IsPlayingSequence()) {
-        const std::string refusal = fmt::format(
-            "Tried to execute sequence '{}' but sequence '{}' it's already in execution.", id, currentSequenceId_);
+        const std::string refusal =
+            fmt::format("Tried to execute sequence '{}' but sequence '{}' it's already in execution.", id,
+                        currentSequenceId_);
         return LogHelper::Log(StringExtension::Color(refusal, Color{1, 0, 0, 1}));
     }
     currentSecuence_ = segments;

@@ -32,7 +32,8 @@ void MetaEmotesManager::ShowEmote(const std::string& characterID, Emote emote,
                                   const std::function<void()>& shownCallback,
                                   const std::function<void()>& hideCallback) const {
     const SkeletonAnimation* character = FindCharacter(characterID);
-    GameObject* object = character != nullptr ? PoolUI::Pool()->GetObjectForType("EmoteBubble", &Owner()) : nullptr;
+    GameObject* object =
+        character != nullptr ? PoolUI::Pool()->GetObjectForType("EmoteBubble", &Owner()) : nullptr;
     if (auto* bubble = object != nullptr ? object->Get<MetaEmoteBubble>() : nullptr) {
         object->SetActive(true);
         bubble->Show(emote, &character->GetTransform(), Offset, EmoteSeconds, shownCallback, hideCallback);
@@ -41,7 +42,8 @@ void MetaEmotesManager::ShowEmote(const std::string& characterID, Emote emote,
     }
 }
 
-void MetaEmotesManager::TryRunCharacterAnimation(const std::string& characterID, const std::string& animationName) {
+void MetaEmotesManager::TryRunCharacterAnimation(const std::string& characterID,
+                                                 const std::string& animationName) {
     SkeletonAnimation* character = FindCharacter(characterID);
     if (character == nullptr || animationName.empty()) return;
     character->SetAnimation(animationName, true);
@@ -97,7 +99,8 @@ void MetaEmoteBubble::Hide() {
 
 void MetaEmoteBubble::OnLateUpdate() {
     if (!targetPosition_) return;
-    GetTransform().SetPosition(MainCamera::Instance()->Camera->WorldToScreen(targetPosition_->Position() + offset_));
+    GetTransform().SetPosition(
+        MainCamera::Instance()->Camera->WorldToScreen(targetPosition_->Position() + offset_));
 }
 
 void MetaEmoteBubble::StopMoving() {
@@ -137,5 +140,6 @@ void MetaCharacterAnimationHandler::OnUpdate() {
 }
 
 void MetaCharacterAnimationHandler::ScheduleGesture() {
-    nextAnimationGestureTime_ = Time::Now() + Random::Float(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
+    nextAnimationGestureTime_ =
+        Time::Now() + Random::Float(AnimationGestureFrecuency.x, AnimationGestureFrecuency.y);
 }

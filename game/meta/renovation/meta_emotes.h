@@ -21,7 +21,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Either callback may be empty. When there is no bubble or no such character, `hideCallback` runs at once.
+    /// Either callback may be empty. When there is no bubble or no such character, `hideCallback` runs at
+    /// once.
     void ShowEmote(const std::string& characterID, Emote emote, const std::function<void()>& shownCallback,
                    const std::function<void()>& hideCallback) const;
     /// One round of the animation, and then "idle".

@@ -50,7 +50,8 @@ void MetaScene::Initialize() {
     TrySetPibblePosition("Fumbo", "4");
 }
 
-void MetaScene::RevealAssets(const std::string& id, const std::function<void()>& onComplete, bool ignoreAnimation) {
+void MetaScene::RevealAssets(const std::string& id, const std::function<void()>& onComplete,
+                             bool ignoreAnimation) {
     const RevealMetaAssetsModel* group = FindById(AssetsPacks, id);
     if (group == nullptr) {
         const std::string problem = id.empty() ? "Id is empty!" : "Id '" + id + "' not found!";

@@ -38,5 +38,6 @@ void MetaTaskPanelButton::OnClick() {
 
 void MetaTaskPanelButton::OnLateUpdate() {
     if (!IsActive() || !position_) return;
-    Content->GetTransform().SetPosition(MainCamera::Instance()->Camera->WorldToScreen(position_->Position() + Offset));
+    Content->GetTransform().SetPosition(
+        MainCamera::Instance()->Camera->WorldToScreen(position_->Position() + Offset));
 }

@@ -25,11 +25,12 @@ void MetaTaskGridItem::Describe(Fields& fields) {
 
 void MetaTaskGridItem::Populate(std::shared_ptr<MetaTaskModel> model) {
     model_ = std::move(model);
-    TaskDescriptionLabel->SetText(Localization::Get("RenovationsTask_description_" + std::to_string(model_->Id)));
+    TaskDescriptionLabel->SetText(
+        Localization::Get("RenovationsTask_description_" + std::to_string(model_->Id)));
     SpriteManager::ShowMapped(TaskIcon, "task_icon_" + model_->Type);
     CompleteTaskButton->SetInteractable(model_->Price().HasEnough());
-    CompleteTaskButtonLabel->SetText(
-        Localization::Format("Renovations_CompleteTask", FormatHelper::Instance()->FormatNumber(model_->Cost)));
+    CompleteTaskButtonLabel->SetText(Localization::Format(
+        "Renovations_CompleteTask", FormatHelper::Instance()->FormatNumber(model_->Cost)));
 }
 
 void MetaTaskGridItem::CompleteTask() {

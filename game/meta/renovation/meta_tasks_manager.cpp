@@ -57,7 +57,8 @@ void MetaTasksManager::SendTaskEvent(const std::string& eventName, const MetaTas
     AnalyticsManager::Instance()->TrackCustomEvent(eventName, {{"task_id", task.Id}});
 }
 
-bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task, TransactionResultModel* reward) {
+bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task,
+                                    TransactionResultModel* reward) {
     if (std::ranges::count(activeTaskModels_, task) == 0 || !task->Price().HasEnough()) return false;
     task->Price().DeductCost("meta task completed", true);
     RecordCompletion(*task);
@@ -65,7 +66,8 @@ bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task, 
     if (task->Reward) {
         const TransactionResultModel granted = task->Reward->ApplyTransaction("RenovationTaskReward", true);
         if (reward != nullptr) *reward = granted;
-        RewardUtils::ShowRevealPanel(granted, Guarded([this, task] { PlayTaskSequence(*task); }), PanelBehavior::ClearStack);
+        RewardUtils::ShowRevealPanel(granted, Guarded([this, task] { PlayTaskSequence(*task); }),
+                                     PanelBehavior::ClearStack);
     } else {
         PlayTaskSequence(*task);
     }
@@ -77,11 +79,14 @@ bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task, 
 
 void MetaTasksManager::RecordCompletion(const MetaTaskModel& task) {
     completedTasks_.push_back(task.Id);
-    PlayerManager::Instance()->SetPlayerData(CompletedTasksKey, {JsonHelper::SerializeObject(completedTasks_), false}, GameModeConstants::MAIN_GAME);
+    PlayerManager::Instance()->SetPlayerData(CompletedTasksKey,
+                                             {JsonHelper::SerializeObject(completedTasks_), false},
+                                             GameModeConstants::MAIN_GAME);
     RefreshActiveTasks();
     SendTaskEvent(TASK_COMPLETED_EVENT_NAME, task);
     for (const auto& offered : activeTaskModels_) {
-        if (std::ranges::count(offered->Requirements, task.Id) != 0) SendTaskEvent(TASK_STARTED_EVENT_NAME, *offered);
+        if (std::ranges::count(offered->Requirements, task.Id) != 0)
+            SendTaskEvent(TASK_STARTED_EVENT_NAME, *offered);
     }
 }
 

@@ -1,6 +1,6 @@
 // The renovation of the current level, if it has one. A start-up step of the game's scene, after the level
-// progression; it owns the rows and the house for as long as the scene. What has been done is kept in the main game's
-// player data, and is never cleared.
+// progression; it owns the rows and the house for as long as the scene. What has been done is kept in the
+// main game's player data, and is never cleared.
 #pragma once
 
 #include <memory>

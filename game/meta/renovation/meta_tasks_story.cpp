@@ -100,7 +100,8 @@ void MetaTasksManager::PlayTaskSequence(const MetaTaskModel& task) const {
     if (!task.EndSequence) return;
     const auto player = MetaAnimationSequenceManager::Instance();
     // The sequence is about to be refused, but what was paid for must show.
-    if (player->IsPlayingSequence() && metaSceneInstance_) metaSceneInstance_->Preload(task.Decorations(), {});
+    if (player->IsPlayingSequence() && metaSceneInstance_)
+        metaSceneInstance_->Preload(task.Decorations(), {});
     player->ExecuteSequence("Task_" + std::to_string(task.Id), *task.EndSequence);
 }
 
@@ -108,7 +109,8 @@ void MetaTasksManager::SequenceFinished(const std::string& id) const {
     if (id == LevelSequenceId("Start")) SetFlag(StartSequenceShownFlag, true);
     if (id == LevelSequenceId("End")) SetFlag(EndSequenceShownFlag, true);
     if (IsEndSequenceDue()) {
-        MetaAnimationSequenceManager::Instance()->ExecuteSequence(LevelSequenceId("End"), *currentLevelModel_->EndSequence);
+        MetaAnimationSequenceManager::Instance()->ExecuteSequence(LevelSequenceId("End"),
+                                                                  *currentLevelModel_->EndSequence);
     }
 }
 

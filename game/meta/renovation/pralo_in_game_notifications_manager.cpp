@@ -43,7 +43,8 @@ void PraloInGameNotificationsManager::TabEntered(NavigationHud::NavigationButton
 void PraloInGameNotificationsManager::SyncWhileInTheHouse() {
     // Also after a task: currency that was gained in the house has lit this one, and is now spent.
     Sync(META_NAV_BUTTON_NOTIFICATION, false);
-    Sync(WORKSHOP_NAV_BUTTON_NOTIFICATION, MetaTasksManager::Instance()->AreAllTasksCompleted() || !workshopVisited_);
+    Sync(WORKSHOP_NAV_BUTTON_NOTIFICATION,
+         MetaTasksManager::Instance()->AreAllTasksCompleted() || !workshopVisited_);
     Sync(RENOVATION_PANEL_BUTTON_NOTIFICATION, CanRenovate());
 }
 

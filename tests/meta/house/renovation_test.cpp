@@ -117,7 +117,9 @@ TEST_P(KilledInTheStoryTest, ComesBackWithWhatWasPaidForAndCanFinishTheLevel) {
     Drive::HearStory(game_);
     EXPECT_THAT(finished_, ElementsAre("Level6EndSequence"));
     ExpectCameraAndTabsFree();
-    CurrentMode::SetCounter("TasksCompleted_6", ProgressionManager::Instance()->GetCurrentProgressionModel()->MinAmountTasksNeeded);
+    CurrentMode::SetCounter(
+        "TasksCompleted_6",
+        ProgressionManager::Instance()->GetCurrentProgressionModel()->MinAmountTasksNeeded);
     EXPECT_TRUE(ProgressionManager::Instance()->IsLevelComplete());
 }
 
@@ -152,7 +154,8 @@ int PaintPaidBy(const ProgressionModel& level) {
     int paint = 0;
     for (const auto& task : LoadConfigOrEmpty<TasksModel>("tasks").Tasks) {
         const auto* reward = dynamic_cast<const CurrencyTransaction*>(task->Reward.get());
-        if (reward != nullptr && reward->CurrencyKey == "renovation" && std::ranges::count(level.TaskIds, task->TaskId) != 0) {
+        if (reward != nullptr && reward->CurrencyKey == "renovation" &&
+            std::ranges::count(level.TaskIds, task->TaskId) != 0) {
             paint += reward->Amount;
         }
     }

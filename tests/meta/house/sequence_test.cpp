@@ -11,7 +11,8 @@ class SequenceTest : public HouseTest {
 protected:
     SequenceTest() { Enter(6); }
 
-    static std::shared_ptr<MetaAnimationSequenceSegmentModel> Feels(const std::string& character, Emote emote) {
+    static std::shared_ptr<MetaAnimationSequenceSegmentModel> Feels(const std::string& character,
+                                                                    Emote emote) {
         auto segment = std::make_shared<MetaAnimationSequenceSegmentCharacterModel>();
         segment->Character = character;
         segment->Emote = emote;
@@ -25,8 +26,10 @@ protected:
     }
 
     /// An unknown key shows as itself.
-    static NarratorConfig Line(const std::string& text, NarratorAction action = NarratorAction::ENTER, bool follows = false) {
-        return {.NarratorName = "Fumbo", .LocalizationKey = text, .Action = action, .DontRequireTap = follows};
+    static NarratorConfig Line(const std::string& text, NarratorAction action = NarratorAction::ENTER,
+                               bool follows = false) {
+        return {
+            .NarratorName = "Fumbo", .LocalizationKey = text, .Action = action, .DontRequireTap = follows};
     }
 
     void Narrate(const std::vector<NarratorConfig>& lines, bool requiresClick) {
@@ -75,7 +78,8 @@ TEST_F(SequenceTest, WhatTheHouseLacksIsSkipped) {
 }
 
 TEST_F(SequenceTest, ARevealCallsBackOnceWhenItsLastSpriteIsDone) {
-    MetaScene::Instance()->RevealAssets("facade", [this] { callbacks_ += IsRevealed("facade") ? 1 : 100; }, false);
+    MetaScene::Instance()->RevealAssets(
+        "facade", [this] { callbacks_ += IsRevealed("facade") ? 1 : 100; }, false);
     game_.Wait(1);
     EXPECT_EQ(callbacks_, 0);
     game_.Wait(1);
@@ -83,7 +87,7 @@ TEST_F(SequenceTest, ARevealCallsBackOnceWhenItsLastSpriteIsDone) {
 }
 
 TEST_F(SequenceTest, ASequenceBringsTheWholeHouseBackIntoView) {
-    game_.Pinch(300);
+    game_.Wheel({270, 200}, 10);
     game_.Drag({400, 300}, {100, 500});
     const Camera& camera = *MainCamera::Instance()->Camera;
     ASSERT_LT(camera.Size, 6);

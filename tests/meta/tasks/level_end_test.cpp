@@ -78,7 +78,8 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     SkipTo(8);
     MeetQuota();
     EXPECT_FALSE(Progression().IsLevelComplete()) << "the renovation is not done";
-    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {"[9, 10]", false}, GameModeConstants::MAIN_GAME);
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {"[9, 10]", false},
+                                             GameModeConstants::MAIN_GAME);
     Restart();
     Drive::LeaveHouse(game_);
     game_.Wait(0.1);

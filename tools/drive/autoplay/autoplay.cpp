@@ -104,9 +104,12 @@ void GrantLevelRewards() {
 void CompleteEarlierRenovations() {
     std::vector<int> completed;
     for (const MetaLevelModel& row : LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels")) {
-        if (row.Level + 1 < CurrentLevel()) completed.insert(completed.end(), row.Tasks.begin(), row.Tasks.end());
+        if (row.Level + 1 < CurrentLevel())
+            completed.insert(completed.end(), row.Tasks.begin(), row.Tasks.end());
     }
-    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {JsonHelper::SerializeObject(completed), false}, GameModeConstants::MAIN_GAME);
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey,
+                                             {JsonHelper::SerializeObject(completed), false},
+                                             GameModeConstants::MAIN_GAME);
 }
 
 }  // namespace
