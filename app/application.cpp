@@ -15,6 +15,7 @@
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
+#include "platform/store/sandbox_store.h"
 
 namespace App {
 namespace {
@@ -44,6 +45,9 @@ void InstallServices(const Launch& launch) {
     Platform::Storage::Mount(launch.Files);
     Platform::Device::Install(launch.Device);
     Platform::Http::Install(Platform::MakeCurlClient());
+    if (const std::string& environment = Platform::Settings::Environment(); environment == "dev" || environment == "staging") {
+        Platform::Store::Install(std::make_shared<Platform::SandboxStore>());
+    }
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
     if (launch.DesktopNotifications) {
         Platform::Notifications::Install(

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/fields.h"
-#include "engine/scene/scene.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/helpers/wrapping.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/live/shop/shop_manager.h"
 
 namespace TalwickSdk {
 
@@ -116,8 +116,8 @@ void RealMoneyCost::PopulateTransactionEvent(TransactionEventModel& transactionE
 }
 
 Json RealMoneyCost::GetCost() const {
-    const auto* store = Scenes::Root().GetInChildren<IStorePrices>();
-    const auto price = store != nullptr ? store->GetLocalizedPrice(GoogleSKU) : std::nullopt;
+    const auto shop = ShopManager::Instance();
+    const auto price = shop ? shop->GetLocalizedPrice(GoogleSKU) : std::nullopt;
     return price ? Json(*price) : Json();
 }
 

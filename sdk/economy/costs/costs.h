@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,15 +84,6 @@ protected:
 
 private:
     PlayerItems itemsToConsume_;
-};
-
-/// Implemented by the component that speaks to the store.
-class IStorePrices {
-public:
-    virtual ~IStorePrices() = default;
-
-    /// None without a store service.
-    virtual std::optional<std::string> GetLocalizedPrice(const std::string& sku) const = 0;
 };
 
 /// Charged by the store, so paying it changes nothing here.

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "sdk/foundation/backend/asset_key_manager.h"
 #include "sdk/foundation/title/firebase_title_service.h"
+#include "sdk/live/shop/store_iap_service.h"
 
 namespace TalwickSdk {
 
@@ -27,7 +28,9 @@ void DefaultInstaller::InstallTitleManagerBinding() {
     container_.BindSingle<ITitleService, FirebaseTitleService>();
 }
 
-void DefaultInstaller::InstallShopManagerBinding() {}
+void DefaultInstaller::InstallShopManagerBinding() {
+    container_.BindSingle<IIapService, StoreIapService>();
+}
 
 void DefaultInstaller::InstallAssetKeyService() {
     container_.BindSingle<IAssetKeyService, AssetKeyServiceStub>();

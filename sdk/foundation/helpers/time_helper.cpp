@@ -132,6 +132,10 @@ std::int64_t ToUnixTime(DateTime date) {
     return Truncate<std::int64_t>(date.time_since_epoch().count());
 }
 
+DateTime GetLocalDate() {
+    return std::chrono::floor<std::chrono::days>(ToLocal(DateTime(DateTime::duration(Time::Utc()))));
+}
+
 DateTime ToLocal(DateTime date) {
     return date + chrono::seconds(Platform::Device::UtcOffsetSeconds(ToUnixTime(date)));
 }

@@ -28,6 +28,8 @@ DateTime FromUnixTime(std::int64_t unixTime);
 /// Cuts towards zero.
 std::int64_t ToUnixTime(DateTime date);
 DateTime ToLocal(DateTime date);
+/// Today at 00:00, by the device's own clock and zone.
+DateTime GetLocalDate();
 
 /// Reads "2027-03-31" or "03/31/2027", with an optional time ("18:30", "T18:30:05.5", "6:30 PM") and zone
 /// ("Z", "+02:00"). Without a zone the text counts as UTC.

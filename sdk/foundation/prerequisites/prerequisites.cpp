@@ -1,10 +1,10 @@
 #include "sdk/foundation/prerequisites/prerequisites.h"
 
 #include "engine/core/fields.h"
-#include "engine/scene/scene.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/live/shop/shop_manager.h"
 #include "sdk/foundation/scenes/talwick_scene_manager.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
@@ -102,11 +102,8 @@ void SubscriptionPrereq::Describe(Fields& fields) {
 }
 
 bool SubscriptionPrereq::Check() const {
-    const auto stores = Scenes::Root().GetAllInChildren<IStoreSubscriptions>();
-    const auto holds = [this](const IStoreSubscriptions* store) {
-        return store->HoldsSubscription(ItemName);
-    };
-    return std::ranges::any_of(stores, holds) == Subscribed;
+    const auto shop = ShopManager::Instance();
+    return (shop && shop->HasExistingSubscriptionForGroup(ItemName)) == Subscribed;
 }
 
 void TutorialFinishedPrereq::Describe(Fields& fields) {

@@ -98,15 +98,7 @@ public:
     bool Check() const override;
 };
 
-/// Implemented by the component that speaks to the store.
-class IStoreSubscriptions {
-public:
-    virtual ~IStoreSubscriptions() = default;
-
-    virtual bool HoldsSubscription(const std::string& group) const = 0;
-};
-
-/// Sees no subscription in a scene without a store.
+/// Sees no subscription in a scene without a shop.
 class SubscriptionPrereq : public IPrerequisite {
 public:
     bool Subscribed = false;

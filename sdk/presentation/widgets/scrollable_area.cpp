@@ -57,6 +57,13 @@ bool ScrollableAreaHandler::Initialize() {
     return true;
 }
 
+void ScrollableAreaHandler::Reload(int areaIndex) {
+    scroll_.Stop();
+    CollectAreas();
+    StartingIndexPosition = std::max(0, std::min(areaIndex, AreaCount() - 1));
+    OnStart();
+}
+
 void ScrollableAreaHandler::CollectAreas() {
     scrollableAreas_.clear();
     for (const GameObject* child : Owner().Children()) {
@@ -92,7 +99,7 @@ void ScrollableAreaHandler::ScrollToArea(int areaIndex) {
             "Unable to run scroll behaviour. Fail trying to get ending position value");
     }
     // A task, so that hiding the pager halfway does not leave it scrolling for good.
-    StartTask(Scroll(areaIndex, *start, *end));
+    scroll_ = StartTask(Scroll(areaIndex, *start, *end));
 }
 
 Routine ScrollableAreaHandler::Scroll(int areaIndex, float startDistance, float endDistance) {

@@ -43,6 +43,9 @@ public:
     void SetState(ScrollState newState) { currentState_ = newState; }
     /// Appends an area made from ScrollableAreaPrefab, NewAreaName and NewAreaHorizontalSize.
     void AddPanel();
+    /// After the areas were exchanged: finds them again, and jumps to one of them or else to the last.
+    void Reload(int areaIndex);
+    int AreaCount() const { return static_cast<int>(scrollableAreas_.size()); }
 
     ScrollState CurrentState() const { return currentState_; }
     int CurrentAreaIndex() const { return currentAreaIndex_; }
@@ -59,6 +62,7 @@ private:
     void ShowFrom(float distance);
 
     std::vector<Ref<ScrollableArea>> scrollableAreas_;
+    RoutineHandle scroll_;
     int currentAreaIndex_ = 0;
     ScrollState currentState_ = ScrollState::systemDisable;
 };
