@@ -15,6 +15,12 @@
 #include "game/meta/flying_resources/flying_resource_behavior.h"
 #include "game/meta/flying_resources/flying_resource_handler.h"
 #include "game/meta/narrator/narrator_dialog.h"
+#include "game/meta/live/event_dialog.h"
+#include "game/meta/live/live_buttons.h"
+#include "game/meta/live/live_rewards.h"
+#include "game/meta/live/mail_dialog.h"
+#include "game/meta/live/pralo_shop_grid_item.h"
+#include "game/meta/live/reward_tile.h"
 #include "game/meta/navigation/navigation_buttons.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
@@ -56,6 +62,7 @@ void RegisterMetaTypes() {
     // One line per topic.
     Types::RegisterComponents<NavigationHud, FirstNavigationButton, SecondNavigationButton,
                               WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
+    Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow, EventDialog>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
                               TriggerInfoBubble, PraloInfoBubbleDialog>();
