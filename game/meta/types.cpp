@@ -16,6 +16,7 @@
 #include "game/meta/flying_resources/flying_resource_handler.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/live/event_dialog.h"
+#include "game/meta/live/event_mode.h"
 #include "game/meta/live/live_buttons.h"
 #include "game/meta/live/live_rewards.h"
 #include "game/meta/live/mail_dialog.h"
@@ -62,7 +63,8 @@ void RegisterMetaTypes() {
     // One line per topic.
     Types::RegisterComponents<NavigationHud, FirstNavigationButton, SecondNavigationButton,
                               WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
-    Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow, EventDialog>();
+    Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow>();
+    Types::RegisterComponents<EventDialog, EventMode>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
                               TriggerInfoBubble, PraloInfoBubbleDialog>();

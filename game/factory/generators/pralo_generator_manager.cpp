@@ -33,7 +33,7 @@ void PraloGeneratorManager::LoadConfiguration() {
     maxAmountOfBaseGenerator_ = generators.MaxAmountOfBaseGenerator;
     baseGeneratorProgression_ = LoadMappedConfig<std::vector<BaseGeneratorProgressionModel>>(
         CurrentLevel() >= FirstVariantLevel ? "base_generator_variant" : "base_generator");
-    MachineModels = LoadConfigOrEmpty<std::vector<ConveyorBeltMachineModel>>("Machines");
+    MachineModels = LoadMappedConfig<std::vector<ConveyorBeltMachineModel>>("Machines");
 
     const auto ranks = LoadMappedConfig<std::vector<GeneratorRankModel>>("generator_ranks");
     GeneratorRankModel onlyRank;

@@ -200,11 +200,13 @@ void ProgressionManager::ClearLevelRecords() const {
     CurrentMode::SetCounter(ProgressionKeys::FinishedPralies, 0);
     CurrentMode::SetCounter(ProgressionKeys::UnfinishedPralies, 0);
     const auto player = PraloPlayerManager::Instance();
+    player->SetMilestonesClaimedData({});
+    // The house belongs to the main game, whose level an event's advance does not end.
+    if (GameModeManager::CurrentGameMode() != GameModeConstants::MAIN_GAME) return;
     for (const char* flag : {MetaTasksManager::StartSequenceShownFlag, MetaTasksManager::EndSequenceShownFlag,
                              MetaTasksManager::StartLevelEventsSentFlag}) {
         player->SetFlag(flag, false, GameModeConstants::MAIN_GAME);
     }
-    player->SetMilestonesClaimedData({});
 }
 
 void ProgressionManager::TrackLevelUnlocked() const {

@@ -35,6 +35,10 @@ int LastLevelFinished(const LimitedTimeEventModel& event) {
     return PlayerManager::Instance()->GetCounterForSpecificEvent(CountersConstants::LTE_MAX_LEVEL_REACHED, event.Id(), -1);
 }
 
+std::string DescriptionKey(const LimitedTimeEventModel& event) {
+    return LastLevelFinished(event) + 1 < std::ssize(PrizesOf(event)) ? "Event_Description_" + event.Name : "Event_Finished";
+}
+
 }  // namespace
 
 const LimitedTimeEventModel* EventDialog::EventToShow() {
@@ -68,7 +72,7 @@ void EventDialog::Refresh() {
     LeaveButton->SetActive(!AtHome());
     CollectButton->SetActive(AtHome() && event != nullptr && !running);
     TimeLeft->Owner().SetActive(running);
-    DescriptionLabel->SetText(Localization::Get(running ? "Event_Description_" + event->Name : "Event_Over"));
+    DescriptionLabel->SetText(Localization::Get(running ? DescriptionKey(*event) : "Event_Over"));
     if (event == nullptr) return;
 
     TitleLabel->SetText(Localization::Get("Event_Title_" + event->Name));

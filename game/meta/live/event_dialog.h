@@ -20,6 +20,8 @@ class RewardTile;
 
 class EventDialog : public Component {
 public:
+    static constexpr const char* PanelName = "EventDialog";
+
     Ref<Text> TitleLabel;
     Ref<Text> DescriptionLabel;
     Ref<TimerLabel> TimeLeft;

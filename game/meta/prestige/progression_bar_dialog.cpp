@@ -6,6 +6,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/meta/live/event_dialog.h"
+#include "sdk/foundation/startup/game_mode_manager.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
@@ -128,12 +130,16 @@ void ProgressionBarDialog::UpdateAdvanceButton() {
     }
 }
 
+const char* ProgressionBarDialog::EndGamePanel() {
+    return GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME ? "EndGameDialog" : EventDialog::PanelName;
+}
+
 void ProgressionBarDialog::ShowPrestigeDialog() {
     const auto progression = ProgressionManager::Instance();
     // The button outlives the level that it has ended by a few seconds.
     if (progression->IsSoftResetDue()) return;
     if (progression->IsAtLastLevel())
-        return PanelsEvents::ShowPanel(EndGamePanel, PanelBehavior::RemoveFromStack);
+        return PanelsEvents::ShowPanel(EndGamePanel(), PanelBehavior::RemoveFromStack);
     PanelsEvents::ShowPanel(
         PrestigeDialog::PanelName, PanelBehavior::KeepInStack,
         WithPanel<PrestigeDialog>([](PrestigeDialog& dialog) { dialog.PopulateReward(); }));

@@ -20,7 +20,8 @@ class ProgressBar;
 
 class ProgressionBarDialog : public Component {
 public:
-    static constexpr const char* EndGamePanel = "EndGameDialog";
+    /// What the advance button opens at the last level, of the game or of an event.
+    static const char* EndGamePanel();
 
     Ref<GameObject> MainContainer;
     Ref<GameObject> AdvanceLevelContainer;

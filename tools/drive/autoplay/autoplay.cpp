@@ -85,7 +85,7 @@ void TakeTurn(Driver& game) {
 
 bool HasFinished(int level) {
     if (!IsFloorReady()) return false;
-    return CurrentLevel() > level || !FindNamed(ProgressionBarDialog::EndGamePanel).empty();
+    return CurrentLevel() > level || !FindNamed(ProgressionBarDialog::EndGamePanel()).empty();
 }
 
 void RequireLevel(int level, int highest) {

@@ -1,0 +1,229 @@
+// The shop, the calendar, the mail and the event in the whole game, worked by taps.
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/fields.h"
+#include "engine/scene/scene.h"
+#include "game/factory/progression/progression_manager.h"
+#include "platform/store/sandbox_store.h"
+#include "sdk/foundation/helpers/time_helper.h"
+#include "sdk/foundation/player/player_manager.h"
+#include "sdk/live/shop/shop_manager.h"
+#include "sdk/live/shop/shop_sections.h"
+#include "sdk/presentation/localization/localization.h"
+#include "sdk/presentation/sprites/sprite_manager.h"
+#include "tests/support/game_test.h"
+#include "tools/drive/autoplay/autoplay.h"
+#include "tools/drive/autoplay/habits.h"
+#include "tools/drive/sight.h"
+
+using Drive::CanTap;
+using Drive::SeesText;
+
+namespace {
+
+constexpr double Day = 86'400;
+
+bool Sees(std::string_view name) {
+    return !Drive::FindNamed(name).empty();
+}
+
+class LiveGameTest : public GameTest {
+protected:
+    explicit LiveGameTest(const std::string& environment = "prod") : GameTest(environment) {}
+
+    /// Gets past whatever greets a returning player first.
+    void Open(std::string_view button) {
+        Drive::Hand hand(game_);
+        for (int turn = 0, calm = 0; calm < 3; ++turn) {
+            ASSERT_LT(turn, 200) << button << " cannot be tapped\n" << Drive::Tree();
+            calm = CanTap(button) ? calm + 1 : 0;
+            if (calm == 0) std::ranges::any_of(Drive::Habits, [&](Drive::Habit habit) { return habit(hand); });
+            game_.Wait(0.4);
+        }
+        game_.Tap(button);
+        game_.Wait(0.5);
+    }
+
+    void ComeBack(double secondsLater) {
+        game_.Restart(secondsLater);
+        Drive::WaitForFloor(game_);
+    }
+
+    void ComeBackOn(std::string_view date) {
+        ComeBack(TimeHelper::ParseDate(date).value().time_since_epoch().count() - Time::Utc());
+    }
+
+    /// The gems that the tap brings.
+    int Claim(std::string_view button) {
+        const int before = Balance("hard");
+        game_.Tap(button);
+        CloseReveal();
+        return Balance("hard") - before;
+    }
+
+    void ScrollToTheEnd() {
+        for (int drag = 0; drag < 3; ++drag) game_.Drag({270, 800}, {270, 250});
+        game_.Wait(1);
+    }
+
+    static void ExpectShopIsDressed() {
+        for (const ShopItemPtr& item : ShopManager::Instance()->GetAllShopItems()) {
+            EXPECT_TRUE(Localization::Exists("ShopItemTitle_" + item->Id)) << item->Id;
+            EXPECT_TRUE(Localization::Exists("ShopItemContents_" + item->Id)) << item->Id;
+            EXPECT_TRUE(Localization::Exists("ShopSection_Title_" + item->SectionId)) << item->Id;
+            SpriteManager::Instance()->GetMappedSprite("ShopIcon_" + item->Id, [&](const Asset<Sprite>& icon) { EXPECT_TRUE(icon) << item->Id; });
+        }
+    }
+};
+
+class SandboxGameTest : public LiveGameTest {
+protected:
+    SandboxGameTest() : LiveGameTest("dev") { SkipTo(3); }
+};
+
+TEST_F(LiveGameTest, ANewPlayerSeesNoneOfTheButtons) {
+    game_.Wait(2);
+    for (const char* button : {"ShopButton", "CalendarButton", "MailButton", "EventButton"}) EXPECT_FALSE(Sees(button));
+}
+
+TEST_F(LiveGameTest, TheDailyOfferRefillsAndGemsBuyWhatIsInStock) {
+    SkipTo(3);
+    ExpectShopIsDressed();
+    Open("ShopButton");
+    EXPECT_EQ(Claim("Free"), 3);
+    EXPECT_FALSE(CanTap("shop_banner/Buy"));
+    game_.Away(Day);
+    Open("shop_banner/Buy");
+    CloseReveal();
+
+    ScrollToTheEnd();
+    EXPECT_FALSE(SeesText("$")) << "there is no store";
+    PlayerManager::Instance()->ChangeCurrency("hard", 29 - Balance("hard"), "MainGame");
+    const int hearts = Balance("upgrade");
+    game_.Tap("shop_section_multiple/Buy#2");
+    for (int left = 3; left > 0; --left) EXPECT_EQ(Claim("shop_section_multiple/Buy"), -8);
+    EXPECT_TRUE(SeesText("Sold out"));
+    EXPECT_EQ(Balance("upgrade"), hearts + 60);
+}
+
+TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedIt) {
+    Open("ShopButton");
+    const Ref carousel = Scenes::FindFirst<CarouselShopSection>();
+    EXPECT_TRUE(SeesText("Silver Bargain"));
+    game_.Wait(5.5);
+    EXPECT_TRUE(SeesText("Hearty Helping"));
+
+    game_.Tap("shop_dot#4");
+    game_.Wait(1);
+    EXPECT_TRUE(SeesText("Bakers' Club"));
+    game_.Tap("NextOffer");
+    game_.Wait(11);
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    EXPECT_TRUE(SeesText("Silver Bargain"));
+    game_.Wait(2);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+}
+
+TEST_F(SandboxGameTest, KilledInAnyFrameAPurchaseIsGrantedOnceIfItWasCharged) {
+    const int gems = Balance("hard");
+    // -1 is the kill while the store is still asking.
+    for (int framesAfterApproval = -1; framesAfterApproval < 3; ++framesAfterApproval) {
+        Open("ShopButton");
+        ScrollToTheEnd();
+        game_.Tap("$0.99");
+        game_.Wait(0.5);
+        if (framesAfterApproval >= 0) game_.Tap("ApprovePayment");
+        if (framesAfterApproval > 0) game_.Wait(framesAfterApproval / 60.0);
+        game_.Kill();
+        ComeBack(0);
+        EXPECT_EQ(std::ssize(Platform::SandboxStore::Installed()->Charges()), framesAfterApproval + 1);
+        EXPECT_EQ(Balance("hard"), gems + 60 * (framesAfterApproval + 1));
+        if (framesAfterApproval == 0) CloseReveal();
+    }
+}
+
+TEST_F(SandboxGameTest, TheClubPaysOnJoiningAndOnTheNextDay) {
+    Open("ShopButton");
+    game_.Tap("PreviousOffer");
+    game_.Wait(1);
+    game_.Tap("$3.99");
+    game_.Wait(0.5);
+    EXPECT_EQ(Claim("ApprovePayment"), 65);
+    EXPECT_FALSE(SeesText("Bakers' Club"));
+    const int gems = Balance("hard");
+    ComeBack(Day);
+    CloseReveal();
+    EXPECT_EQ(Balance("hard"), gems + 15);
+}
+
+TEST_F(LiveGameTest, SixteenDaysOfTheCalendarWithOneMissed) {
+    constexpr int MissedDay = 3;
+    constexpr std::array Gems{5, 0, 0, 0, 8, 0, 15, 0, 8, 0, 10, 0, 12, 25, 10, 0};
+    SkipTo(3);
+    for (int day = 1; day <= std::ssize(Gems); ++day, ComeBack(Day)) {
+        if (day == MissedDay) continue;
+        SCOPED_TRACE(day);
+        Open("CalendarButton");
+        EXPECT_TRUE(SeesText("Reward Available"));
+        EXPECT_EQ(Sees("Missed"), day > MissedDay && day <= 14);
+        const std::string cell = fmt::format("calendar_day#{}", (day - 1) % 14 + 1);
+        EXPECT_EQ(Claim(cell), Gems.at(day - 1));
+        EXPECT_FALSE(CanTap(cell));
+        EXPECT_TRUE(SeesText(day == 14 ? "Calendar Completed" : "Next Claim In"));
+
+        // The first week's fifth claim comes a day late.
+        ASSERT_EQ(CanTap("Claim Reward"), day == 6 || day == 12);
+        if (CanTap("Claim Reward")) {
+            EXPECT_EQ(Claim("Claim Reward"), day == 6 ? 25 : 40);
+        }
+    }
+}
+
+TEST_F(LiveGameTest, TheWelcomeMailIsClaimedOnce) {
+    SkipTo(3);
+    Open("MailButton");
+    EXPECT_EQ(Claim("ClaimMail"), 20);
+    EXPECT_FALSE(Sees("ClaimMail"));
+    Restart();
+    Open("MailButton");
+    EXPECT_TRUE(SeesText("Welcome, baker!"));
+    EXPECT_FALSE(Sees("ClaimMail"));
+}
+
+/// Everything of the main game that neither the clock nor a running belt moves.
+std::string MainGameState() {
+    PlayerInfoModel main = *PlayerManager::Instance()->GetPlayerInfoModel("MainGame");
+    main.Currencies.erase("hard");
+    main.Timers.clear();
+    main.Data.erase("idle_user");
+    return ToJson(main).Dump(1);
+}
+
+TEST_F(LiveGameTest, TheEventSendsThePlayerHomeWithAPrizeAndLeavesTheMainGameAsItWas) {
+    SkipTo(4);
+    ComeBackOn("2027-02-10 20:00");
+    Open("EventButton");
+    PlayerManager::Instance()->SaveLocalFile();
+    const std::string before = MainGameState();
+    game_.Tap("EnterEvent");
+    game_.Wait(1);
+    Drive::Autoplay(game_, 2);
+    ExpectShopIsDressed();
+    EXPECT_EQ(GameModeManager::CurrentGameMode(), "LimitedTimeEvent");
+
+    game_.Away(5 * 3600);
+    game_.Wait(6);
+    Drive::WaitForFloor(game_);
+    EXPECT_EQ(GameModeManager::CurrentGameMode(), "MainGame");
+    EXPECT_EQ(ProgressionManager::Instance()->GetCurrentProgressionLevelNumber(), 3);
+    EXPECT_EQ(MainGameState(), before);
+
+    Open("EventButton");
+    EXPECT_EQ(Claim("CollectPrizes"), 30);
+    Restart();
+    game_.Wait(2);
+    EXPECT_FALSE(Sees("EventButton"));
+}
+
+}  // namespace
