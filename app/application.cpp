@@ -45,7 +45,8 @@ void InstallServices(const Launch& launch) {
     Platform::Storage::Mount(launch.Files);
     Platform::Device::Install(launch.Device);
     Platform::Http::Install(Platform::MakeCurlClient());
-    if (const std::string& environment = Platform::Settings::Environment(); environment == "dev" || environment == "staging") {
+    if (const std::string& environment = Platform::Settings::Environment();
+        environment == "dev" || environment == "staging") {
         Platform::Store::Install(std::make_shared<Platform::SandboxStore>());
     }
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();

@@ -65,6 +65,8 @@ void RegisterMetaTypes() {
                               WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
     Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow>();
     Types::RegisterComponents<EventDialog, EventMode>();
+    Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow,
+                              EventDialog>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
                               TriggerInfoBubble, PraloInfoBubbleDialog>();

@@ -30,7 +30,8 @@ void SandboxStore::Charge::Describe(Engine::Fields& fields) {
 
 SandboxStore::SandboxStore() : ledger_(SaveFile::Open(LedgerName)) {
     try {
-        charges_ = Engine::FromJson<std::vector<Charge>>(Engine::Json::Parse(ledger_.LoadText(ChargesKey, "[]")));
+        charges_ =
+            Engine::FromJson<std::vector<Charge>>(Engine::Json::Parse(ledger_.LoadText(ChargesKey, "[]")));
     } catch (const Engine::JsonError& error) {
         Engine::Log::Warning("The sandbox store's ledger cannot be read: {}", error.what());
     }
@@ -71,7 +72,8 @@ Product SandboxStore::StateOf(const ProductDefinition& definition) const {
         if (!charge.Confirmed || definition.Type == ProductType::NonConsumable) product.HasReceipt = true;
         if (charge.Expiry <= Now()) continue;
         product.HasReceipt = true;
-        product.Subscription = {.Expired = false, .RemainingSeconds = charge.Expiry - Now(), .Expiry = charge.Expiry};
+        product.Subscription = {
+            .Expired = false, .RemainingSeconds = charge.Expiry - Now(), .Expiry = charge.Expiry};
     }
     return product;
 }
@@ -105,9 +107,10 @@ void SandboxStore::Approve() {
         if (charge.ProductId == request->ReplacedId) charge.Expiry = 0;
     }
     // With the time in it, an id stays unique when the ledger is deleted and the player's save is not.
-    charges.push_back({.ProductId = product.Id,
-                       .TransactionId = fmt::format("sandbox-{}-{}", Now(), charges.size()),
-                       .Expiry = product.Type == ProductType::Subscription ? Now() + SubscriptionSeconds : 0});
+    charges.push_back(
+        {.ProductId = product.Id,
+         .TransactionId = fmt::format("sandbox-{}-{}", Now(), charges.size()),
+         .Expiry = product.Type == ProductType::Subscription ? Now() + SubscriptionSeconds : 0});
     if (!Record(std::move(charges))) return Fail(product.Id, PurchaseFailure::PaymentDeclined);
     Deliver(charges_.back());
 }

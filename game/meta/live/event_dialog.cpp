@@ -32,7 +32,8 @@ PrizeList PrizesOf(const LimitedTimeEventModel& event) {
 
 /// Counted from 0; -1 when there is none.
 int LastLevelFinished(const LimitedTimeEventModel& event) {
-    return PlayerManager::Instance()->GetCounterForSpecificEvent(CountersConstants::LTE_MAX_LEVEL_REACHED, event.Id(), -1);
+    return PlayerManager::Instance()->GetCounterForSpecificEvent(CountersConstants::LTE_MAX_LEVEL_REACHED,
+                                                                 event.Id(), -1);
 }
 
 std::string DescriptionKey(const LimitedTimeEventModel& event) {
@@ -45,11 +46,13 @@ const LimitedTimeEventModel* EventDialog::EventToShow() {
     const LimitedTimeEventsManager& events = *LimitedTimeEventsManager::Instance();
     if (!AtHome()) return events.ActiveEvent();
     if (const auto waiting = events.GetEventsNotCollected(); !waiting.empty()) return waiting.front();
-    return events.GetTimeUntilActiveEventEnds() > 0 && !events.AreEventsLocked() ? events.ActiveEvent() : nullptr;
+    return events.GetTimeUntilActiveEventEnds() > 0 && !events.AreEventsLocked() ? events.ActiveEvent()
+                                                                                 : nullptr;
 }
 
 bool EventDialog::WantsAttention(const LimitedTimeEventModel& event) {
-    return HasEnded(event) || !PlayerManager::Instance()->GetFlagForSpecificEvent(FlagsConstants::ALREADY_PLAYED_EVENT, event.Id());
+    return HasEnded(event) || !PlayerManager::Instance()->GetFlagForSpecificEvent(
+                                  FlagsConstants::ALREADY_PLAYED_EVENT, event.Id());
 }
 
 void EventDialog::Describe(Fields& fields) {
@@ -78,11 +81,13 @@ void EventDialog::Refresh() {
     TitleLabel->SetText(Localization::Get("Event_Title_" + event->Name));
     const PrizeList prizes = PrizesOf(*event);
     for (int level = 0; level < std::ssize(Prizes); ++level) {
-        Prizes[level]->Show(level < std::ssize(prizes) ? prizes[level].get() : nullptr, level <= LastLevelFinished(*event));
+        Prizes[level]->Show(level < std::ssize(prizes) ? prizes[level].get() : nullptr,
+                            level <= LastLevelFinished(*event));
     }
     if (!running) return;
     // One second more, since an event is only over when its last second has passed.
-    TimeLeft->StartTimer(LimitedTimeEventsManager::Instance()->GetTimeUntilEventEnds(*event) + 1, Guarded([this] { Refresh(); }));
+    TimeLeft->StartTimer(LimitedTimeEventsManager::Instance()->GetTimeUntilEventEnds(*event) + 1,
+                         Guarded([this] { Refresh(); }));
 }
 
 void EventDialog::Enter() {

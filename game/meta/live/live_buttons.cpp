@@ -23,7 +23,8 @@ void Show(GameObject& button, bool shown, bool withDot) {
 bool HasFreeOffer(const ShopManager& shop) {
     return std::ranges::any_of(shop.GetAllShopItems(), [&](const ShopItemPtr& item) {
         const auto stock = shop.GetPlayerShopItemModel(item->Id);
-        return !item->Cost && (!stock || stock->Amount > 0) && PrerequisiteHelper::CheckPrerequisites(item->Prereqs);
+        return !item->Cost && (!stock || stock->Amount > 0) &&
+               PrerequisiteHelper::CheckPrerequisites(item->Prereqs);
     });
 }
 
@@ -56,7 +57,9 @@ Routine LiveButtons::RefreshRegularly() {
 
 void LiveButtons::Refresh() {
     const bool atHome = GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME;
-    unlocked_ = unlocked_ || !atHome || (PrerequisiteHelper::CheckPrerequisites(UnlockPrerequisites) && !TutorialsManager::Instance()->IsAnyTutorialRunning());
+    unlocked_ = unlocked_ || !atHome ||
+                (PrerequisiteHelper::CheckPrerequisites(UnlockPrerequisites) &&
+                 !TutorialsManager::Instance()->IsAnyTutorialRunning());
     if (!unlocked_) return;
 
     const ShopManager& shop = *ShopManager::Instance();
@@ -70,5 +73,6 @@ void LiveButtons::Refresh() {
     Show(*Mail, atHome && !mailbox.GetActiveMails().empty(), HasUnclaimedMail(mailbox));
 
     const LimitedTimeEventModel* event = EventDialog::EventToShow();
-    Show(*EventButton, event != nullptr || !atHome, atHome && event != nullptr && EventDialog::WantsAttention(*event));
+    Show(*EventButton, event != nullptr || !atHome,
+         atHome && event != nullptr && EventDialog::WantsAttention(*event));
 }

@@ -23,19 +23,25 @@ void Reveal(const TransactionResultModel& result) {
 void RevealPurchase(const ShopItemModel& item, const TransactionResultModel& result) {
     PraloRevealPanel::Replacements animations;
     if (item.Data.contains("Box")) animations["pibble"] = item.Data.at("Box").ToText();
-    const auto populate = [result, animations](PraloRevealPanel& panel) { panel.Populate(&result, {}, animations); };
-    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::ClearStack, WithPanel<PraloRevealPanel>(populate), {}, PraloRevealPanel::PanelsManagerId);
+    const auto populate = [result, animations](PraloRevealPanel& panel) {
+        panel.Populate(&result, {}, animations);
+    };
+    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::ClearStack,
+                            WithPanel<PraloRevealPanel>(populate), {}, PraloRevealPanel::PanelsManagerId);
 }
 
 bool IsScreenFree() {
-    return !PanelManagerInstance::Instance()->IsSomethingShowing() && Scenes::FindFirst<PraloRevealPanel>() == nullptr &&
+    return !PanelManagerInstance::Instance()->IsSomethingShowing() &&
+           Scenes::FindFirst<PraloRevealPanel>() == nullptr &&
            !TutorialsManager::Instance()->IsAnyTutorialRunning();
 }
 
 }  // namespace
 
 void LiveRewards::OnEnable() {
-    WhileEnabled(ShopManager::OnPurchaseSuccess, [this](const std::string& id, const TransactionResultModel& result, const auto* /*purchase*/) { Purchased(id, result); });
+    WhileEnabled(ShopManager::OnPurchaseSuccess,
+                 [this](const std::string& id, const TransactionResultModel& result,
+                        const auto* /*purchase*/) { Purchased(id, result); });
     WhileEnabled(CalendarEvents::OnRewardsGranted, Reveal);
     WhileEnabled(DependencyManager::OnEverythingLoaded, [this] { loaded_(); });
     StartRoutine(PaySubscriptions());
@@ -52,7 +58,8 @@ void LiveRewards::Purchased(const std::string& shopItemId, const TransactionResu
 Routine LiveRewards::PaySubscriptions() {
     co_await loaded_;
     while (true) {
-        for (const auto& [group, result] : ShopManager::Instance()->GetSubscriptionRewards()) StartRoutine(RevealWhenFree(result));
+        for (const auto& [group, result] : ShopManager::Instance()->GetSubscriptionRewards())
+            StartRoutine(RevealWhenFree(result));
         co_await RealSeconds(SubscriptionCheckSeconds);
     }
 }

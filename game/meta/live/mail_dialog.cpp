@@ -41,7 +41,8 @@ void MailRow::Show(int mailId) {
 void MailRow::Claim() {
     MailManager& mailbox = *MailManager::Instance();
     if (mailbox.GetPlayerMailModel(mailId_) != nullptr) return;
-    if (const auto gift = mailbox.ClaimGift(mailId_)) RewardUtils::ShowRevealPanel(*gift, {}, PanelBehavior::ClearStack);
+    if (const auto gift = mailbox.ClaimGift(mailId_))
+        RewardUtils::ShowRevealPanel(*gift, {}, PanelBehavior::ClearStack);
     Show(mailId_);
 }
 

@@ -30,7 +30,8 @@ void PraloShopGridItem::InitializeAmount() {
 void PraloShopGridItem::InitializeCost() {
     ShopGridItem::InitializeCost();
     const ICost* cost = shopItemModel_->Cost.get();
-    if (IsSoldOut()) CostLabel->SetText(Localization::Get(cost != nullptr ? "Shop_SoldOut" : "Shop_Collected"));
+    if (IsSoldOut())
+        CostLabel->SetText(Localization::Get(cost != nullptr ? "Shop_SoldOut" : "Shop_Collected"));
 
     // One that is too dear still takes the tap, in order to answer it.
     const char* look = cost == nullptr ? "ui_button_gold" : "ui_button_mint";

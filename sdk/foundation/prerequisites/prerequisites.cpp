@@ -4,8 +4,8 @@
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/player/player_manager.h"
-#include "sdk/live/shop/shop_manager.h"
 #include "sdk/foundation/scenes/talwick_scene_manager.h"
+#include "sdk/live/shop/shop_manager.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
 namespace TalwickSdk {

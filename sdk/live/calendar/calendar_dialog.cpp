@@ -59,8 +59,10 @@ void CalendarDialog::ShowNextClaim() {
     if (completed_) return;
     const CalendarManager& calendar = *CalendarManager::Instance();
     if (calendar.IsRewardWaiting()) return NextClaimLabel->SetText(Localization::Get("Reward Available"));
-    const std::chrono::hh_mm_ss left(std::chrono::floor<std::chrono::seconds>(calendar.GetTimeUntilNextReward()));
-    NextClaimLabel->SetText(Localization::Format("Next Claim In {0}:{1}:{2}", left.hours().count() % 24, left.minutes().count(), left.seconds().count()));
+    const std::chrono::hh_mm_ss left(
+        std::chrono::floor<std::chrono::seconds>(calendar.GetTimeUntilNextReward()));
+    NextClaimLabel->SetText(Localization::Format("Next Claim In {0}:{1}:{2}", left.hours().count() % 24,
+                                                 left.minutes().count(), left.seconds().count()));
 }
 
 void CalendarDialog::CalendarCompleted() {
@@ -91,7 +93,8 @@ void CalendarButton::OpenCalendar() {
         dialog.Initialize();
     };
     if (CalendarDialog) return open(*CalendarDialog);
-    PanelsEvents::ShowPanel(PanelName, PanelBehavior::KeepInStack, WithPanel<TalwickSdk::CalendarDialog>(open));
+    PanelsEvents::ShowPanel(PanelName, PanelBehavior::KeepInStack,
+                            WithPanel<TalwickSdk::CalendarDialog>(open));
 }
 
 }  // namespace TalwickSdk

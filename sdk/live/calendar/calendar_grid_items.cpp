@@ -33,7 +33,8 @@ void ShowReward(Text* label, const ITransaction* reward) {
 TransactionResultModel Grant(ITransaction* baseReward, ITransaction* vipReward, const std::string& origin) {
     TransactionResultModel result;
     if (baseReward != nullptr) result = baseReward->ApplyTransaction(origin, true);
-    if (vipReward != nullptr && PlayerManager::Instance()->GetFlag("VIP_CALENDAR", GameModeManager::CurrentGameMode())) {
+    if (vipReward != nullptr &&
+        PlayerManager::Instance()->GetFlag("VIP_CALENDAR", GameModeManager::CurrentGameMode())) {
         result.Union(vipReward->ApplyTransaction("VIP_" + origin, true));
     }
     return result;
@@ -43,6 +44,7 @@ TransactionResultModel Grant(ITransaction* baseReward, ITransaction* vipReward, 
 
 void CalendarRewardGridItem::Describe(Fields& fields) {
     fields("ClaimRewardButton", ClaimRewardButton);
+    fields("ClaimPrompt", ClaimPrompt);
     fields("DayLabel", DayLabel);
     fields("BaseRewardLabel", BaseRewardLabel);
     fields("VipRewardLabel", VipRewardLabel);
@@ -55,7 +57,8 @@ void CalendarRewardGridItem::OnEnable() {
     WhileEnabled(CalendarManager::OnCalendarDayClaimed, &CalendarRewardGridItem::DayClaimed);
 }
 
-void CalendarRewardGridItem::PopulateCalendarGridItem(std::shared_ptr<ITransaction> baseReward, std::shared_ptr<ITransaction> vipReward, int day) {
+void CalendarRewardGridItem::PopulateCalendarGridItem(std::shared_ptr<ITransaction> baseReward,
+                                                      std::shared_ptr<ITransaction> vipReward, int day) {
     baseReward_ = std::move(baseReward);
     vipReward_ = std::move(vipReward);
     calendarDay_ = day;
@@ -66,7 +69,7 @@ void CalendarRewardGridItem::PopulateRewardsFields() {
     CalendarManager& calendar = *CalendarManager::Instance();
     ClaimedOverlay->SetActive(calendar.IsDayClaimed(calendarDay_));
     MissedOverlay->SetActive(calendar.IsDayMissed(calendarDay_));
-    ClaimRewardButton->SetInteractable(IsClaimable());
+    ShowClaimable(IsClaimable());
     if (DayLabel) DayLabel->SetText(Localization::Format("Day {0}", calendarDay_ + 1));
     ShowReward(BaseRewardLabel, baseReward_.get());
     ShowReward(VipRewardLabel, vipReward_.get());
@@ -79,7 +82,8 @@ bool CalendarRewardGridItem::IsClaimable() const {
 
 void CalendarRewardGridItem::ClaimReward() {
     if (!IsClaimable()) return;
-    const TransactionResultModel result = Grant(baseReward_.get(), vipReward_.get(), fmt::format("CalendarReward_{}", calendarDay_));
+    const TransactionResultModel result =
+        Grant(baseReward_.get(), vipReward_.get(), fmt::format("CalendarReward_{}", calendarDay_));
     CalendarManager::Instance()->RewardClaimed(calendarDay_);
     CalendarEvents::OnRewardsGranted.Raise(result);
 }
@@ -87,7 +91,12 @@ void CalendarRewardGridItem::ClaimReward() {
 void CalendarRewardGridItem::DayClaimed(int day) {
     if (day != calendarDay_) return;
     ClaimedOverlay->SetActive(true);
-    ClaimRewardButton->SetInteractable(false);
+    ShowClaimable(false);
+}
+
+void CalendarRewardGridItem::ShowClaimable(bool claimable) const {
+    ClaimRewardButton->SetInteractable(claimable);
+    if (ClaimPrompt) ClaimPrompt->SetActive(claimable);
 }
 
 void CalendarCourseGridItem::Describe(Fields& fields) {
@@ -116,7 +125,10 @@ void CalendarCourseGridItem::PopulateCourse(CalendarCoursePtr course, int course
     const int length = model_->CourseLenght();
     for (int day = 0; day < length; ++day) {
         const Ref<GameObject> cell = Instantiate(CalendarRewardGridItemPrefab, &LayoutGroup->Owner());
-        Ref(cell->Get<CalendarRewardGridItem>())->PopulateCalendarGridItem(model_->BaseRewards[day], vipRewards.empty() ? nullptr : vipRewards[day], courseNumber * length + day);
+        Ref(cell->Get<CalendarRewardGridItem>())
+            ->PopulateCalendarGridItem(model_->BaseRewards[day],
+                                       vipRewards.empty() ? nullptr : vipRewards[day],
+                                       courseNumber * length + day);
     }
     PopulateCompletionReward();
     LayoutGroup->Rebuild();
@@ -145,7 +157,9 @@ void CalendarCourseGridItem::RefreshCompletionButton() {
 
 void CalendarCourseGridItem::ClaimCompletionReward() {
     if (!ClaimCompletionRewardBtn->IsInteractable()) return;
-    const TransactionResultModel result = Grant(model_->CompletionBaseRewards.get(), model_->CompletionVipRewards.get(), fmt::format("CalendarCourseReward_{}", model_->Id));
+    const TransactionResultModel result =
+        Grant(model_->CompletionBaseRewards.get(), model_->CompletionVipRewards.get(),
+              fmt::format("CalendarCourseReward_{}", model_->Id));
     CalendarManager::Instance()->CourseRewardClaimed(model_->Id);
     CalendarEvents::OnRewardsGranted.Raise(result);
 }

@@ -25,6 +25,8 @@ inline Event<TransactionResultModel> OnRewardsGranted;
 class CalendarRewardGridItem : public Component {
 public:
     Ref<Button> ClaimRewardButton;
+    /// Optional: shown while the day can be claimed.
+    Ref<GameObject> ClaimPrompt;
     /// Optional.
     Ref<Text> DayLabel;
     Ref<Text> BaseRewardLabel;
@@ -35,7 +37,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    virtual void PopulateCalendarGridItem(std::shared_ptr<ITransaction> baseReward, std::shared_ptr<ITransaction> vipReward, int day);
+    virtual void PopulateCalendarGridItem(std::shared_ptr<ITransaction> baseReward,
+                                          std::shared_ptr<ITransaction> vipReward, int day);
     virtual void ClaimReward();
 
 protected:
@@ -45,6 +48,7 @@ protected:
 
 private:
     bool IsClaimable() const;
+    void ShowClaimable(bool claimable) const;
     void DayClaimed(int day);
 
     std::shared_ptr<ITransaction> baseReward_;

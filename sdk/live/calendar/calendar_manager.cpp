@@ -26,7 +26,8 @@ void CalendarManager::StartLoading() {
 }
 
 bool CalendarManager::LoadCalendarProgression() {
-    const std::string text = PlayerManager::Instance()->GetFromPlayerData(CALENDAR_PROGRESSION_KEY, CurrentGameMode());
+    const std::string text =
+        PlayerManager::Instance()->GetFromPlayerData(CALENDAR_PROGRESSION_KEY, CurrentGameMode());
     const auto stored = JsonHelper::DesarializeObject<CalendarProgressionModel>(text);
     calendarProgression_ = stored.value_or(CalendarProgressionModel{});
     if (stored) return true;
@@ -41,7 +42,9 @@ void CalendarManager::InitializeCalendarProgression() {
 }
 
 void CalendarManager::SaveCalendarProgress() const {
-    PlayerManager::Instance()->SetPlayerData(CALENDAR_PROGRESSION_KEY, {JsonHelper::SerializeObject(calendarProgression_), false}, CurrentGameMode());
+    PlayerManager::Instance()->SetPlayerData(CALENDAR_PROGRESSION_KEY,
+                                             {JsonHelper::SerializeObject(calendarProgression_), false},
+                                             CurrentGameMode());
 }
 
 bool CalendarManager::WasCompleted(const CalendarModel& calendar) const {
@@ -50,9 +53,11 @@ bool CalendarManager::WasCompleted(const CalendarModel& calendar) const {
 
 void CalendarManager::SelectActiveCalendar() {
     const auto& calendars = calendarsConfig_.Calendars;
-    const auto assigned = std::ranges::find(calendars, calendarProgression_.AssignedCalendar, &CalendarModel::CalendarName);
+    const auto assigned =
+        std::ranges::find(calendars, calendarProgression_.AssignedCalendar, &CalendarModel::CalendarName);
     const bool running = assigned != calendars.end() && !WasCompleted(*assigned);
-    currentCalendar_ = running ? static_cast<int>(assigned - calendars.begin()) : SearchForAvailableCalendar();
+    currentCalendar_ =
+        running ? static_cast<int>(assigned - calendars.begin()) : SearchForAvailableCalendar();
 }
 
 int CalendarManager::SearchForAvailableCalendar() const {
@@ -107,7 +112,8 @@ int CalendarManager::GetActiveDay() const {
     }
     const TimeSpan untilNext = GetTimeUntilNextReward();
     const bool due = untilNext <= 0s;
-    // A later calendar begins with its first claim, so that the days of the one before are not held against it.
+    // A later calendar begins with its first claim, so that the days of the one before are not held against
+    // it.
     if (!lastClaimed && !calendarProgression_.CompletedCalendars.empty()) return due ? 0 : BeforeFirstDay;
 
     const int day = lastClaimed.value_or(0);
@@ -146,10 +152,12 @@ int CalendarManager::FirstDayOf(const CalendarCourseModel& course) const {
 }
 
 bool CalendarManager::IsCourseClaimeable(const CalendarCourseModel& course) const {
-    if (!course.HasCompletionRewards() || IsCourseClaimed(course.Id) || course.CourseLenght() < 2) return false;
+    if (!course.HasCompletionRewards() || IsCourseClaimed(course.Id) || course.CourseLenght() < 2)
+        return false;
     const int first = FirstDayOf(course);
     int claimed = 0;
-    for (int day = first; day < first + course.CourseLenght() - 1; ++day) claimed += IsDayClaimed(day) ? 1 : 0;
+    for (int day = first; day < first + course.CourseLenght() - 1; ++day)
+        claimed += IsDayClaimed(day) ? 1 : 0;
     return claimed >= course.MinClaimForBonus;
 }
 
@@ -159,7 +167,8 @@ bool CalendarManager::IsCourseCompleted(const CalendarCourseModel& course) const
 }
 
 bool CalendarManager::IsCalendarCompleted() {
-    if (!IsCalendarAvailable() || std::ssize(calendarProgression_.ClaimedDays) < GetCalendarTotalDays()) return false;
+    if (!IsCalendarAvailable() || std::ssize(calendarProgression_.ClaimedDays) < GetCalendarTotalDays())
+        return false;
     // A copy, since the first handler starts the next calendar.
     OnCalendarCompletedEvent.Raise(CalendarProgressionModel(calendarProgression_));
     return true;
@@ -174,7 +183,8 @@ void CalendarManager::OnCalendarCompleted() {
 }
 
 void CalendarManager::RewardClaimed(int day) {
-    AnalyticsManager::Instance()->TrackCustomEvent("CalendarRewardClaimed", {{"calendarId", currentCalendar_}, {"dayClaimed", day}});
+    AnalyticsManager::Instance()->TrackCustomEvent("CalendarRewardClaimed",
+                                                   {{"calendarId", currentCalendar_}, {"dayClaimed", day}});
     calendarProgression_.LastClaimedDay = TimeHelper::GetTimeInServerDateTime();
     if (calendarProgression_.ClaimedDays.try_emplace(day, true).second) IsCalendarCompleted();
     SaveCalendarProgress();

@@ -26,7 +26,8 @@ void CalendarCourseModel::Describe(Fields& fields) {
 
 std::vector<CalendarCoursePtr> CalendarModel::ReadCourses() const {
     using Courses = std::vector<CalendarCoursePtr>;
-    auto courses = JsonHelper::DesarializeObject<Courses>(ValueOr(CalendarCourses, "Courses").ToText()).value_or(Courses{});
+    auto courses = JsonHelper::DesarializeObject<Courses>(ValueOr(CalendarCourses, "Courses").ToText())
+                       .value_or(Courses{});
     std::erase(courses, nullptr);
     return courses;
 }

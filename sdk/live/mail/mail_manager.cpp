@@ -37,14 +37,17 @@ void PlayerMailModel::Describe(Fields& fields) {
 void MailManager::StartLoading() {
     PlayerManager& player = *PlayerManager::Instance();
     mails_ = ConfigHelper::LoadConfig<std::vector<MailModel>>(MailsKey).value_or(std::vector<MailModel>{});
-    playerMails_ = JsonHelper::DesarializeObject<std::vector<PlayerMailModel>>(player.GetFromPlayerData(MailsKey, MAIN_GAME)).value_or(std::vector<PlayerMailModel>{});
+    playerMails_ = JsonHelper::DesarializeObject<std::vector<PlayerMailModel>>(
+                       player.GetFromPlayerData(MailsKey, MAIN_GAME))
+                       .value_or(std::vector<PlayerMailModel>{});
     ClearOldMails();
     giftId_ = player.GetCounter(GetGiftCounterKey(), MAIN_GAME, GetGiftCounterDefaultValue());
     FinishedLoading(true);
 }
 
 void MailManager::ClearOldMails() {
-    std::erase_if(playerMails_, [this](const PlayerMailModel& opened) { return GetMailModel(opened.Id) == nullptr; });
+    std::erase_if(playerMails_,
+                  [this](const PlayerMailModel& opened) { return GetMailModel(opened.Id) == nullptr; });
 }
 
 const MailModel* MailManager::GetMailModel(int id) const {
@@ -64,7 +67,8 @@ std::vector<const MailModel*> MailManager::GetActiveMails() const {
     for (const MailModel& mail : mails_) {
         if (!mail.Reward || IsForPlayer(mail)) active.push_back(&mail);
     }
-    std::ranges::sort(active, {}, [](const MailModel* mail) { return std::pair(!mail->Individual, mail->Id); });
+    std::ranges::sort(active, {},
+                      [](const MailModel* mail) { return std::pair(!mail->Individual, mail->Id); });
     return active;
 }
 
@@ -79,7 +83,8 @@ bool MailManager::IsValidGift() const {
 
 void MailManager::MailOpened(int id) {
     playerMails_.push_back({id, TimeHelper::GetTimeInServer()});
-    PlayerManager::Instance()->SetPlayerData(MailsKey, {JsonHelper::SerializeObject(playerMails_), false}, MAIN_GAME);
+    PlayerManager::Instance()->SetPlayerData(MailsKey, {JsonHelper::SerializeObject(playerMails_), false},
+                                             MAIN_GAME);
 }
 
 std::optional<TransactionResultModel> MailManager::ClaimGift(int id) {

@@ -33,13 +33,15 @@ public:
     /// Empty for what the store does not sell.
     virtual std::string GetLocalizedPrice(const std::string& sku) const = 0;
 
-    virtual std::optional<Platform::SubscriptionInfo> GetSubscriptionInfo(const std::string& productId) const = 0;
+    virtual std::optional<Platform::SubscriptionInfo> GetSubscriptionInfo(
+        const std::string& productId) const = 0;
     virtual bool IsSubscriptionActive(const std::string& productId) const = 0;
     virtual bool IsSubscriptionAutoRenewing(const std::string& productId) const = 0;
     virtual std::int64_t GetSubscriptionRemainingTime(const std::string& productId) const = 0;
     /// Now, for one that is not held.
     virtual DateTime GetSubscriptionExpirationDate(const std::string& productId) const = 0;
-    virtual void UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId, Report report, Failure onFail) = 0;
+    virtual void UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId,
+                                             Report report, Failure onFail) = 0;
     virtual void UpdateSubscriptionOnIos(const std::string& newId, Report report, Failure onFail) = 0;
     virtual bool CanSubscribe(const std::string& productId) const = 0;
 };

@@ -44,7 +44,8 @@ void ShopGridItem::InitializeShopGridItem(ShopItemPtr item) {
 }
 
 void ShopGridItem::SetTitleLabel() {
-    if (TitleLabel && shopItemModel_) TitleLabel->SetText(Localization::Get("ShopItemTitle_" + shopItemModel_->Id));
+    if (TitleLabel && shopItemModel_)
+        TitleLabel->SetText(Localization::Get("ShopItemTitle_" + shopItemModel_->Id));
 }
 
 void ShopGridItem::SetItemImage() {
@@ -53,7 +54,9 @@ void ShopGridItem::SetItemImage() {
 
 void ShopGridItem::InitializeAmount() {
     if (!AmountLabel) return;
-    AmountLabel->SetText(playerShopItemModel_ ? FormatHelper::Instance()->FormatNumber(playerShopItemModel_->Amount, NumberFormatterName) : "");
+    AmountLabel->SetText(playerShopItemModel_ ? FormatHelper::Instance()->FormatNumber(
+                                                    playerShopItemModel_->Amount, NumberFormatterName)
+                                              : "");
 }
 
 void ShopGridItem::InitializeCost() {
@@ -89,7 +92,8 @@ void ShopGridItem::DoPurchase() {
         LogHelper::Log(fmt::format("Error {} when trying to purchase {}", error, item->Id));
         UnsuccessfulPurchase.Raise(item, error);
     };
-    ShopManager::Instance()->PurchaseShopItem(shopItemModel_, AnalyticsOrigin, Guarded(succeeded), Guarded(failed));
+    ShopManager::Instance()->PurchaseShopItem(shopItemModel_, AnalyticsOrigin, Guarded(succeeded),
+                                              Guarded(failed));
 }
 
 }  // namespace TalwickSdk

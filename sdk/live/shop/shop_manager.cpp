@@ -49,7 +49,8 @@ void ShopManager::StartLoading() {
 
 void ShopManager::StoreAnswered(bool connected) {
     UpdateEnabledShop();
-    LogHelper::LogSdk(TextFormat::Format("Store connection: {0}", connected), LogHelper::DEPENDENCY_MANAGER_TAG);
+    LogHelper::LogSdk(TextFormat::Format("Store connection: {0}", connected),
+                      LogHelper::DEPENDENCY_MANAGER_TAG);
     open_ = true;
     FinishedLoading(true);
 }
@@ -62,15 +63,18 @@ void ShopManager::GameModeChanged(const std::string& /*newGameMode*/) {
 
 void ShopManager::InitializeModels() {
     timerTask_.Stop();
-    shopModel_ = ConfigHelper::LoadConfig<ShopModel>(LimitedTimeEventsManager::MapKey("shop")).value_or(ShopModel{});
+    shopModel_ =
+        ConfigHelper::LoadConfig<ShopModel>(LimitedTimeEventsManager::MapKey("shop")).value_or(ShopModel{});
     enabledShop_ = {};
     const std::string stock = PlayerManager::Instance()->GetFromPlayerData(StockKey, CurrentGameMode());
-    playerShopItemModels_ = JsonHelper::DesarializeObject<std::vector<StockEntry>>(stock).value_or(std::vector<StockEntry>{});
+    playerShopItemModels_ =
+        JsonHelper::DesarializeObject<std::vector<StockEntry>>(stock).value_or(std::vector<StockEntry>{});
     std::erase(playerShopItemModels_, nullptr);
 }
 
 void ShopManager::UpdateEnabledShop() {
-    enabledShop_.ShopItems = Select(shopModel_.ShopItems, [this](const ShopItemModel& item) { return IsOnSale(item); });
+    enabledShop_.ShopItems =
+        Select(shopModel_.ShopItems, [this](const ShopItemModel& item) { return IsOnSale(item); });
     enabledShop_.ShopSections = Select(shopModel_.ShopSections, [](const ShopSectionModel& section) {
         return PrerequisiteHelper::CheckPrerequisites(section.Prereqs);
     });
@@ -112,8 +116,10 @@ void ShopManager::RefillSection(const std::string& sectionId) {
     for (const StockEntry& entry : Select(playerShopItemModels_, inSection)) RemovePlayerShopItem(entry);
 }
 
-std::vector<ShopSectionPtr> ShopManager::GetShopSectionModelsForPlacement(const std::string& placement) const {
-    return Select(enabledShop_.ShopSections, [&](const auto& section) { return section.Placement == placement; });
+std::vector<ShopSectionPtr> ShopManager::GetShopSectionModelsForPlacement(
+    const std::string& placement) const {
+    return Select(enabledShop_.ShopSections,
+                  [&](const auto& section) { return section.Placement == placement; });
 }
 
 std::vector<ShopItemPtr> ShopManager::GetAllShopItemsForSection(const std::string& sectionId) const {
@@ -163,7 +169,8 @@ ShopManager::StockEntry ShopManager::ResetPlayerShopItem(const std::string& shop
 }
 
 void ShopManager::SaveStock() const {
-    PlayerManager::Instance()->SetPlayerData(StockKey, {JsonHelper::SerializeObject(playerShopItemModels_), false}, CurrentGameMode());
+    PlayerManager::Instance()->SetPlayerData(
+        StockKey, {JsonHelper::SerializeObject(playerShopItemModels_), false}, CurrentGameMode());
 }
 
 }  // namespace TalwickSdk

@@ -36,7 +36,8 @@ public:
     /// With the shop item's id.
     static inline Event<std::string> OnPurchaseStart;
     /// The shop item's id, what it gave, and the store's record, which is null unless it cost real money.
-    static inline Event<std::string, TransactionResultModel, const Platform::StorePurchase*> OnPurchaseSuccess;
+    static inline Event<std::string, TransactionResultModel, const Platform::StorePurchase*>
+        OnPurchaseSuccess;
     static inline Event<std::string> OnPurchaseFail;
     static inline Event<> OnShopRefreshed;
 
@@ -71,9 +72,12 @@ public:
     virtual StockEntry ResetPlayerShopItem(const std::string& shopItemId, int amount);
 
     // Purchases (shop_purchases.cpp). The callbacks may run much later: guard what they capture.
-    virtual void PurchaseShopItem(ShopItemPtr shopItem, const std::string& origin, Success onSuccess = {}, Failure onFailure = {});
-    virtual void PurchaseIAP(const ShopItemModel& shopItem, const std::string& origin, Success onSuccess, Failure onFailure);
-    void UpdateSubscription(const std::string& oldId, const std::string& newId, const std::string& origin, Success onSuccess, Failure onFailure);
+    virtual void PurchaseShopItem(ShopItemPtr shopItem, const std::string& origin, Success onSuccess = {},
+                                  Failure onFailure = {});
+    virtual void PurchaseIAP(const ShopItemModel& shopItem, const std::string& origin, Success onSuccess,
+                             Failure onFailure);
+    void UpdateSubscription(const std::string& oldId, const std::string& newId, const std::string& origin,
+                            Success onSuccess, Failure onFailure);
     void OnIapPurchaseFail(const std::string& error);
     /// Grants a transaction once, however often it is delivered, and confirms it to the store only when the
     /// save holds it. One that cannot be granted stays open.
@@ -90,7 +94,8 @@ public:
     /// The id of the one that is held.
     std::optional<std::string> HasExistingSubscriptionForGroup(const std::string& itemName) const;
     /// The one that `productId` would replace.
-    std::optional<std::string> HasExistingSubscriptionForGroup(const std::string& productId, const std::string& itemName) const;
+    std::optional<std::string> HasExistingSubscriptionForGroup(const std::string& productId,
+                                                               const std::string& itemName) const;
     std::vector<ShopItemPtr> GetSubscriptionsByGroup(const std::string& itemName) const;
     std::vector<std::string> GetSubscriptionsGroups() const;
     virtual bool ShouldGiveSubscriptionReward(const std::string& itemName) const;
@@ -125,7 +130,8 @@ private:
     void RefillSection(const std::string& sectionId);
     void SaveStock() const;
 
-    void PurchaseSoft(const ShopItemModel& shopItem, const std::shared_ptr<BaseItemModel>& item, const std::string& origin, const Success& onSuccess, const Failure& onFailure);
+    void PurchaseSoft(const ShopItemModel& shopItem, const std::shared_ptr<BaseItemModel>& item,
+                      const std::string& origin, const Success& onSuccess, const Failure& onFailure);
     /// False after failing it, when there is no store to go to.
     bool BeginCheckout(Checkout checkout);
     /// Everything that a purchase changes in the player's data, but for what it grants.

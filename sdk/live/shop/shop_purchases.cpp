@@ -1,6 +1,4 @@
 // ShopManager: buying, for the game's currencies and through the store.
-#include "sdk/live/shop/shop_manager.h"
-
 #include <algorithm>
 
 #include "sdk/economy/costs/costs.h"
@@ -10,6 +8,7 @@
 #include "sdk/foundation/formatters/text_format.h"
 #include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/live/shop/shop_manager.h"
 #include "sdk/live/shop/shop_timers.h"
 
 namespace TalwickSdk {
@@ -28,7 +27,8 @@ std::string UnknownItem(const std::string& shopItemId) {
 /// Real money that is only part of a price would never be charged.
 bool AsksForRealMoney(const std::shared_ptr<ICost>& cost) {
     const auto* composite = dynamic_cast<const CompositeCost*>(cost.get());
-    return composite != nullptr ? std::ranges::any_of(composite->Costs, AsksForRealMoney) : cost && cost->IsIAP();
+    return composite != nullptr ? std::ranges::any_of(composite->Costs, AsksForRealMoney)
+                                : cost && cost->IsIAP();
 }
 
 void Refuse(const std::string& error, const ShopManager::Failure& onFailure) {
@@ -39,28 +39,37 @@ void Refuse(const std::string& error, const ShopManager::Failure& onFailure) {
 
 }  // namespace
 
-void ShopManager::PurchaseShopItem(ShopItemPtr shopItem, const std::string& origin, Success onSuccess, Failure onFailure) {
+void ShopManager::PurchaseShopItem(ShopItemPtr shopItem, const std::string& origin, Success onSuccess,
+                                   Failure onFailure) {
     // Its own, because a refresh may give the caller's view another item.
     const ShopItemPtr bought = std::move(shopItem);
     OnPurchaseStart.Raise(bought->Id);
     const auto item = ItemsManager::Instance()->GetItem(bought->ItemName);
     if (!item) return Refuse(UnknownItem(bought->Id), onFailure);
-    if (!bought->Cost || !bought->Cost->IsIAP()) return PurchaseSoft(*bought, item, origin, onSuccess, onFailure);
+    if (!bought->Cost || !bought->Cost->IsIAP())
+        return PurchaseSoft(*bought, item, origin, onSuccess, onFailure);
 
-    if (const auto owned = bought->IsSubscription() ? HasExistingSubscriptionForGroup(bought->ItemName) : std::nullopt ) {
-        if (*owned != bought->Id) UpdateSubscription(*owned, bought->Id, origin, std::move(onSuccess), std::move(onFailure));
+    if (const auto owned =
+            bought->IsSubscription() ? HasExistingSubscriptionForGroup(bought->ItemName) : std::nullopt) {
+        if (*owned != bought->Id)
+            UpdateSubscription(*owned, bought->Id, origin, std::move(onSuccess), std::move(onFailure));
         return;
     }
     PurchaseIAP(*bought, origin, std::move(onSuccess), std::move(onFailure));
 }
 
-void ShopManager::PurchaseSoft(const ShopItemModel& shopItem, const std::shared_ptr<BaseItemModel>& item, const std::string& origin, const Success& onSuccess, const Failure& onFailure) {
+void ShopManager::PurchaseSoft(const ShopItemModel& shopItem, const std::shared_ptr<BaseItemModel>& item,
+                               const std::string& origin, const Success& onSuccess,
+                               const Failure& onFailure) {
     if (AsksForRealMoney(shopItem.Cost)) {
-        return Refuse(fmt::format("ShopManager :: item {} has real money in a composite cost", shopItem.Id), onFailure);
+        return Refuse(fmt::format("ShopManager :: item {} has real money in a composite cost", shopItem.Id),
+                      onFailure);
     }
-    const TransactionResultModel result = ItemTransaction(item, 1, shopItem.Cost).ApplyTransaction(origin, true);
+    const TransactionResultModel result =
+        ItemTransaction(item, 1, shopItem.Cost).ApplyTransaction(origin, true);
     if (!result.Error.empty()) {
-        return Refuse(fmt::format("ShopManager :: don't have enough currency for item {}", shopItem.Id), onFailure);
+        return Refuse(fmt::format("ShopManager :: don't have enough currency for item {}", shopItem.Id),
+                      onFailure);
     }
     RecordPurchase(shopItem, GameModeManager::CurrentGameMode());
     OnPurchaseSuccess.Raise(shopItem.Id, result, nullptr);
@@ -69,7 +78,8 @@ void ShopManager::PurchaseSoft(const ShopItemModel& shopItem, const std::shared_
 }
 
 void ShopManager::RecordPurchase(const ShopItemModel& shopItem, const std::string& gameMode) {
-    PlayerManager::Instance()->SetCounter(TextFormat::Format(CountersConstants::ITEM_PURCHASED, shopItem.Id), 1, gameMode, true);
+    PlayerManager::Instance()->SetCounter(TextFormat::Format(CountersConstants::ITEM_PURCHASED, shopItem.Id),
+                                          1, gameMode, true);
     const auto tell = [&shopItem](const auto& entry) {
         if (entry->Timer) entry->Timer->Activate(shopItem);
     };
@@ -77,26 +87,34 @@ void ShopManager::RecordPurchase(const ShopItemModel& shopItem, const std::strin
     std::ranges::for_each(shopModel_.ShopSections, tell);
 
     // A purchase that is delivered after a restart may come before any view has made the entry.
-    if (shopItem.Amount > 0 && !GetPlayerShopItemModel(shopItem.Id)) AddPlayerShopItemModel(shopItem.Id, shopItem.Amount);
+    if (shopItem.Amount > 0 && !GetPlayerShopItemModel(shopItem.Id))
+        AddPlayerShopItemModel(shopItem.Id, shopItem.Amount);
     if (GetPlayerShopItemModel(shopItem.Id)) UpdatePlayerShopItemModel(shopItem.Id);
 }
 
-void ShopManager::PurchaseIAP(const ShopItemModel& shopItem, const std::string& origin, Success onSuccess, Failure onFailure) {
+void ShopManager::PurchaseIAP(const ShopItemModel& shopItem, const std::string& origin, Success onSuccess,
+                              Failure onFailure) {
     LogHelper::LogSdk(fmt::format("Starting puchase. IapId: {}", shopItem.Id), LogHelper::SHOP_TAG);
     if (!BeginCheckout({shopItem.Id, origin, std::move(onSuccess), std::move(onFailure)})) return;
-    IapService->PurchaseItemOnAndroid(shopItem.Id, PurchaseReporter(), Guarded([this](const std::string& error) { OnIapPurchaseFail(error); }));
+    IapService->PurchaseItemOnAndroid(
+        shopItem.Id, PurchaseReporter(),
+        Guarded([this](const std::string& error) { OnIapPurchaseFail(error); }));
 }
 
-void ShopManager::UpdateSubscription(const std::string& oldId, const std::string& newId, const std::string& origin, Success onSuccess, Failure onFailure) {
+void ShopManager::UpdateSubscription(const std::string& oldId, const std::string& newId,
+                                     const std::string& origin, Success onSuccess, Failure onFailure) {
     if (!BeginCheckout({newId, origin, std::move(onSuccess), std::move(onFailure)})) return;
-    IapService->UpdateSubscriptionOnAndroid(oldId, newId, PurchaseReporter(), Guarded([this](const std::string& error) { OnIapPurchaseFail(error); }));
+    IapService->UpdateSubscriptionOnAndroid(
+        oldId, newId, PurchaseReporter(),
+        Guarded([this](const std::string& error) { OnIapPurchaseFail(error); }));
 }
 
 bool ShopManager::BeginCheckout(Checkout checkout) {
     checkout_ = std::move(checkout);
     if (IsStoreConnected()) return true;
-    const std::string error = IapService ? "ShopManager :: Trying to purchase the item but IAP service is not connected"
-                                         : "ShopManager :: Trying to purchase IAP, but no IAPService is set";
+    const std::string error =
+        IapService ? "ShopManager :: Trying to purchase the item but IAP service is not connected"
+                   : "ShopManager :: Trying to purchase IAP, but no IAPService is set";
     LogHelper::LogError(error);
     OnIapPurchaseFail(error);
     return false;
@@ -115,7 +133,8 @@ IIapService::Report ShopManager::PurchaseReporter() {
 
 void ShopManager::GrantPurchase(const Platform::StorePurchase& purchase, const PurchaseReportModel& report) {
     if (!report.Error.empty()) return OnIapPurchaseFail(report.Error);
-    if (PlayerManager::Instance()->GetFlag(GrantedFlag(purchase), MAIN_GAME)) return ConfirmOnceSaved(purchase);
+    if (PlayerManager::Instance()->GetFlag(GrantedFlag(purchase), MAIN_GAME))
+        return ConfirmOnceSaved(purchase);
 
     const std::string id = report.ItemId.empty() ? purchase.ProductId : report.ItemId;
     const Checkout checkout = checkout_.ProductId == id ? std::exchange(checkout_, {}) : Checkout{};
@@ -130,7 +149,8 @@ void ShopManager::GrantPurchase(const Platform::StorePurchase& purchase, const P
     ConfirmOnceSaved(purchase);
 
     AnalyticsManager& analytics = *AnalyticsManager::Instance();
-    if (const RealMoneyCost* cost = shopItem->RealMoney()) analytics.TrackIapPurchase(*item, *cost, checkout.Origin);
+    if (const RealMoneyCost* cost = shopItem->RealMoney())
+        analytics.TrackIapPurchase(*item, *cost, checkout.Origin);
     OnPurchaseSuccess.Raise(id, result, &purchase);
     if (checkout.OnSuccess) checkout.OnSuccess(result);
     UpdateEnabledShop();

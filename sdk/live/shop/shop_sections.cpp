@@ -33,7 +33,8 @@ bool ShopSection::Initialize(ShopSectionPtr sectionModel, ObjectPool* pool) {
 }
 
 void ShopSection::SetTitleLabel() {
-    if (TitleLabel && sectionModel_) TitleLabel->SetText(Localization::Get("ShopSection_Title_" + SectionId()));
+    if (TitleLabel && sectionModel_)
+        TitleLabel->SetText(Localization::Get("ShopSection_Title_" + SectionId()));
 }
 
 void ShopSection::InitializeTimer() {

@@ -1,10 +1,9 @@
 // ShopManager: which subscriptions are held, and what they pay.
-#include "sdk/live/shop/shop_manager.h"
-
 #include <algorithm>
 
 #include "sdk/economy/items/items_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
+#include "sdk/live/shop/shop_manager.h"
 
 namespace TalwickSdk {
 namespace {
@@ -32,20 +31,23 @@ std::optional<std::string> ShopManager::HasExistingSubscriptionForGroup(const st
     return std::nullopt;
 }
 
-std::optional<std::string> ShopManager::HasExistingSubscriptionForGroup(const std::string& productId, const std::string& itemName) const {
+std::optional<std::string> ShopManager::HasExistingSubscriptionForGroup(const std::string& productId,
+                                                                        const std::string& itemName) const {
     return CanSubscribe(productId) ? HasExistingSubscriptionForGroup(itemName) : std::nullopt;
 }
 
 std::vector<ShopItemPtr> ShopManager::GetSubscriptionsByGroup(const std::string& itemName) const {
     std::vector<ShopItemPtr> group = GetAllShopItems();
-    std::erase_if(group, [&](const auto& item) { return !item->IsSubscription() || item->ItemName != itemName; });
+    std::erase_if(group,
+                  [&](const auto& item) { return !item->IsSubscription() || item->ItemName != itemName; });
     return group;
 }
 
 std::vector<std::string> ShopManager::GetSubscriptionsGroups() const {
     std::vector<std::string> groups;
     for (const ShopItemPtr& item : GetAllShopItems()) {
-        if (item->IsSubscription() && std::ranges::count(groups, item->ItemName) == 0) groups.push_back(item->ItemName);
+        if (item->IsSubscription() && std::ranges::count(groups, item->ItemName) == 0)
+            groups.push_back(item->ItemName);
     }
     return groups;
 }
@@ -72,7 +74,8 @@ TransactionResultModel ShopManager::HandleSubscription(const std::string& itemNa
     return {};
 }
 
-std::optional<Platform::SubscriptionInfo> ShopManager::GetSubscriptionInfo(const std::string& productId) const {
+std::optional<Platform::SubscriptionInfo> ShopManager::GetSubscriptionInfo(
+    const std::string& productId) const {
     return IapService ? IapService->GetSubscriptionInfo(productId) : std::nullopt;
 }
 
@@ -89,7 +92,8 @@ std::int64_t ShopManager::GetSubscriptionRemainingTime(const std::string& produc
 }
 
 DateTime ShopManager::GetSubscriptionExpirationDate(const std::string& productId) const {
-    return IapService ? IapService->GetSubscriptionExpirationDate(productId) : TimeHelper::GetTimeInServerDateTime();
+    return IapService ? IapService->GetSubscriptionExpirationDate(productId)
+                      : TimeHelper::GetTimeInServerDateTime();
 }
 
 }  // namespace TalwickSdk

@@ -27,7 +27,8 @@ void ReturnViews(ObjectPool& pool, std::vector<Ref<View>>& views) {
 }
 
 /// Shows `display` and counts down on `label` if the timer is running, else hides it. Any may be null.
-inline void ShowCountdown(const ShopTimer* timer, GameObject* display, TimerLabel* label, std::function<void()> ended) {
+inline void ShowCountdown(const ShopTimer* timer, GameObject* display, TimerLabel* label,
+                          std::function<void()> ended) {
     const std::int64_t remaining = timer != nullptr ? timer->GetRemainingTime() : 0;
     if (remaining > 0 && label != nullptr) label->StartTimer(remaining, std::move(ended));
     if (display != nullptr) display->SetActive(remaining > 0);

@@ -28,8 +28,11 @@ std::vector<Platform::ProductDefinition> ProductsOf(const ShopManager& shop) {
     for (const ShopItemPtr& item : shop.GetAllShopItems()) {
         const RealMoneyCost* cost = item->RealMoney();
         if (cost == nullptr) continue;
-        LogSdk(fmt::format("Adding IAP {} - Google: {} - iOS: {} of type {}", item->ItemName, cost->GoogleSKU, cost->IosSKU, cost->ProductType), SHOP_TAG);
-        if (std::ranges::count(products, cost->GoogleSKU, &Platform::ProductDefinition::GoogleSku) != 0) continue;
+        LogSdk(fmt::format("Adding IAP {} - Google: {} - iOS: {} of type {}", item->ItemName, cost->GoogleSKU,
+                           cost->IosSKU, cost->ProductType),
+               SHOP_TAG);
+        if (std::ranges::count(products, cost->GoogleSKU, &Platform::ProductDefinition::GoogleSku) != 0)
+            continue;
         products.push_back({item->Id, TypeOf(*cost), cost->GoogleSKU, cost->IosSKU, cost->RealMoneyValue});
     }
     return products;
@@ -41,7 +44,9 @@ void LogState(const Product& product) {
     } else if (!product.HasReceipt) {
         LogSdk(product.Id + " doesn't have receipt", SHOP_TAG);
     } else if (const auto& info = product.Subscription) {
-        const Json summary = Json::MakeObject({{"productId", product.Id}, {"autoRenewing", info->AutoRenewing}, {"remainingSeconds", info->RemainingSeconds}});
+        const Json summary = Json::MakeObject({{"productId", product.Id},
+                                               {"autoRenewing", info->AutoRenewing},
+                                               {"remainingSeconds", info->RemainingSeconds}});
         LogSdk(summary.Dump(), SHOP_TAG);
     }
 }
@@ -72,7 +77,9 @@ void StoreIapService::OnConnected() {
 }
 
 void StoreIapService::OnConnectFailed(Platform::ConnectFailure reason) {
-    LogSdk(fmt::format("StoreIapService :: OnInitialize Failed, InitializationFailureReason: {}", EnumName(reason)), SHOP_TAG);
+    LogSdk(fmt::format("StoreIapService :: OnInitialize Failed, InitializationFailureReason: {}",
+                       EnumName(reason)),
+           SHOP_TAG);
     connectCallback_(false);
 }
 
@@ -95,7 +102,8 @@ void StoreIapService::PurchaseItemOnWeb(const std::string& /*productId*/, Report
     Fail(PurchaseFailure::PurchasingUnavailable);
 }
 
-void StoreIapService::UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId, Report report, Failure onFail) {
+void StoreIapService::UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId,
+                                                  Report report, Failure onFail) {
     report_ = std::move(report);
     onFail_ = std::move(onFail);
     if (CheckCanBuy(newId)) Platform::Store::Client()->ChangeSubscription(oldId, newId);
@@ -119,7 +127,8 @@ bool StoreIapService::CheckCanBuy(const std::string& productId) {
         return false;
     }
     if (const auto product = GetProductById(productId); product && product->Available) return true;
-    LogHelper::LogError(fmt::format("StoreIapService :: ProductID: '{}' is is not a valid product, or is not available", productId));
+    LogHelper::LogError(fmt::format(
+        "StoreIapService :: ProductID: '{}' is is not a valid product, or is not available", productId));
     Fail(PurchaseFailure::ProductUnavailable);
     return false;
 }
@@ -149,13 +158,16 @@ void StoreIapService::PurchaseCompleted(const StorePurchase& purchase) {
     LogSdk(fmt::format("Confirming peding purchase for product {} ", purchase.ProductId), SHOP_TAG);
     Platform::Store::Client()->Confirm(purchase.TransactionId);
     if (const auto product = GetProductById(purchase.ProductId)) LogState(*product);
-    std::erase_if(openPurchases_, [id = purchase.TransactionId](const auto& open) { return open.TransactionId == id; });
+    std::erase_if(openPurchases_,
+                  [id = purchase.TransactionId](const auto& open) { return open.TransactionId == id; });
 }
 
 void StoreIapService::OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
     if (reason != PurchaseFailure::UserCancelled) {
         const auto product = GetProductById(productId);
-        LogHelper::LogError(fmt::format("StoreIapService :: OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product ? product->Sku : productId, EnumName(reason)));
+        LogHelper::LogError(
+            fmt::format("StoreIapService :: OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}",
+                        product ? product->Sku : productId, EnumName(reason)));
     }
     if (reason == PurchaseFailure::DuplicateTransaction) {
         // Through the shop, because confirming a purchase that was never granted would lose it.
@@ -165,7 +177,8 @@ void StoreIapService::OnPurchaseFailed(const std::string& productId, PurchaseFai
     Fail(reason);
 }
 
-std::optional<Product> StoreIapService::FindProduct(std::string Product::* field, const std::string& value) const {
+std::optional<Product> StoreIapService::FindProduct(std::string Product::* field,
+                                                    const std::string& value) const {
     if (!IsConnected()) return std::nullopt;
     for (Product& product : Platform::Store::Client()->Products()) {
         if (product.*field == value) return std::move(product);
@@ -187,12 +200,14 @@ bool StoreIapService::CanSubscribe(const std::string& productId) const {
     return product && !product->HasReceipt && product->Type == ProductType::Subscription;
 }
 
-std::optional<Platform::SubscriptionInfo> StoreIapService::GetSubscriptionInfo(const std::string& productId) const {
+std::optional<Platform::SubscriptionInfo> StoreIapService::GetSubscriptionInfo(
+    const std::string& productId) const {
     const auto product = GetProductById(productId);
     return product && product->HasReceipt ? product->Subscription : std::nullopt;
 }
 
-std::optional<Platform::SubscriptionInfo> StoreIapService::ExpectSubscription(const std::string& productId) const {
+std::optional<Platform::SubscriptionInfo> StoreIapService::ExpectSubscription(
+    const std::string& productId) const {
     auto info = GetSubscriptionInfo(productId);
     if (!info && IsConnected()) LogSdk("subcription info for " + productId + " doesn't exists", SHOP_TAG);
     return info;

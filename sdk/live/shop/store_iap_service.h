@@ -9,7 +9,9 @@
 
 namespace TalwickSdk {
 
-class StoreIapService final : public IIapService, public Platform::StoreListener, public std::enable_shared_from_this<StoreIapService> {
+class StoreIapService final : public IIapService,
+                              public Platform::StoreListener,
+                              public std::enable_shared_from_this<StoreIapService> {
 public:
     void Connect(std::function<void(bool)> callback) override;
     bool IsConnected() const override { return connected_; }
@@ -23,12 +25,14 @@ public:
     std::string GetLocalizedPrice(const std::string& sku) const override;
     std::optional<Platform::Product> GetProductById(const std::string& productId) const;
 
-    std::optional<Platform::SubscriptionInfo> GetSubscriptionInfo(const std::string& productId) const override;
+    std::optional<Platform::SubscriptionInfo> GetSubscriptionInfo(
+        const std::string& productId) const override;
     bool IsSubscriptionActive(const std::string& productId) const override;
     bool IsSubscriptionAutoRenewing(const std::string& productId) const override;
     std::int64_t GetSubscriptionRemainingTime(const std::string& productId) const override;
     DateTime GetSubscriptionExpirationDate(const std::string& productId) const override;
-    void UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId, Report report, Failure onFail) override;
+    void UpdateSubscriptionOnAndroid(const std::string& oldId, const std::string& newId, Report report,
+                                     Failure onFail) override;
     void UpdateSubscriptionOnIos(const std::string& newId, Report report, Failure onFail) override;
     bool CanSubscribe(const std::string& productId) const override;
 
@@ -45,7 +49,8 @@ private:
     bool CheckCanBuy(const std::string& productId);
     void Fail(Platform::PurchaseFailure reason) const;
     void ReportOpenPurchases();
-    std::optional<Platform::Product> FindProduct(std::string Platform::Product::* field, const std::string& value) const;
+    std::optional<Platform::Product> FindProduct(std::string Platform::Product::* field,
+                                                 const std::string& value) const;
     std::optional<Platform::SubscriptionInfo> ExpectSubscription(const std::string& productId) const;
 
     std::function<void(bool)> connectCallback_;
