@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/factory/progression/progression_manager.h"
 #include "platform/store/sandbox_store.h"
 #include "sdk/foundation/helpers/time_helper.h"
@@ -125,22 +126,25 @@ TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedI
     EXPECT_EQ(carousel->CurrentIndex(), 1);
 }
 
-TEST_F(SandboxGameTest, KilledInAnyFrameAPurchaseIsGrantedOnceIfItWasCharged) {
+TEST_F(SandboxGameTest, KilledAtAnyStepAPurchaseIsGrantedOnceIfItWasCharged) {
     const int gems = Balance("hard");
-    // -1 is the kill while the store is still asking.
-    for (int framesAfterApproval = -1; framesAfterApproval < 3; ++framesAfterApproval) {
+    const auto killAfter = [&](const std::function<void()>& answer, int charges) {
         Open("ShopButton");
         ScrollToTheEnd();
         game_.Tap("$0.99");
         game_.Wait(0.5);
-        if (framesAfterApproval >= 0) game_.Tap("ApprovePayment");
-        if (framesAfterApproval > 0) game_.Wait(framesAfterApproval / 60.0);
+        answer();
         game_.Kill();
         ComeBack(0);
-        EXPECT_EQ(std::ssize(Platform::SandboxStore::Installed()->Charges()), framesAfterApproval + 1);
-        EXPECT_EQ(Balance("hard"), gems + 60 * (framesAfterApproval + 1));
-        if (framesAfterApproval == 0) CloseReveal();
-    }
+        EXPECT_EQ(std::ssize(Platform::SandboxStore::Installed()->Charges()), charges);
+        EXPECT_EQ(Balance("hard"), gems + 60 * charges);
+    };
+    killAfter([] {}, 0);
+    killAfter([this] { game_.Tap("CancelPayment"); }, 0);
+    // A tap runs on into the frame that delivers, so it cannot stop between the charge and the grant.
+    killAfter([] { Platform::SandboxStore::Installed()->Approve(); }, 1);
+    CloseReveal();
+    killAfter([this] { game_.Tap("ApprovePayment"); }, 2);
 }
 
 TEST_F(SandboxGameTest, TheClubPaysOnJoiningAndOnTheNextDay) {
@@ -167,7 +171,7 @@ TEST_F(LiveGameTest, SixteenDaysOfTheCalendarWithOneMissed) {
         Open("CalendarButton");
         EXPECT_TRUE(SeesText("Reward Available"));
         EXPECT_EQ(Sees("Missed"), day > MissedDay && day <= 14);
-        const std::string cell = fmt::format("calendar_day#{}", (day - 1) % 14 + 1);
+        const std::string cell = fmt::format("Days/Day#{}", (day - 1) % 14 + 1);
         EXPECT_EQ(Claim(cell), Gems.at(day - 1));
         EXPECT_FALSE(CanTap(cell));
         EXPECT_TRUE(SeesText(day == 14 ? "Calendar Completed" : "Next Claim In"));
@@ -210,6 +214,7 @@ TEST_F(LiveGameTest, TheEventSendsThePlayerHomeWithAPrizeAndLeavesTheMainGameAsI
     game_.Wait(1);
     Drive::Autoplay(game_, 2);
     ExpectShopIsDressed();
+    EXPECT_EQ(Drive::FindNamed("Balances/Hearts/Label").at(0)->Get<Text>()->GetText(), std::to_string(Balance("upgrade")));
     EXPECT_EQ(GameModeManager::CurrentGameMode(), "LimitedTimeEvent");
 
     game_.Away(5 * 3600);

@@ -5,12 +5,13 @@
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/player/current_mode.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/meta/top_hud/balance_labels.h"
+#include "game/meta/top_hud/top_hud.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
 #include "sdk/presentation/sprites/sprite_manager.h"
 
 void EventMode::Describe(Fields& fields) {
-    fields("CurrencyIcon", CurrencyIcon);
     fields("MainGameOnly", MainGameOnly);
 }
 
@@ -21,7 +22,10 @@ void EventMode::OnEnable() {
 }
 
 void EventMode::DressTopBar() {
-    SpriteManager::ShowMapped(CurrencyIcon, SpriteManagerExtension::GetCurrencyIconName(Currencies::Upgrade));
+    // It was enabled before the scene knew which event's balance to read.
+    PraloCurrencyLabel& label = *TopHud::Instance()->UpgradeLabel;
+    label.InitializeLabel();
+    SpriteManager::ShowMapped(label.Icon, SpriteManagerExtension::GetCurrencyIconName(Currencies::Upgrade));
     for (const Ref<GameObject>& object : MainGameOnly) object->SetActive(false);
 }
 

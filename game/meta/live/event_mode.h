@@ -7,14 +7,8 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace Engine {
-class Image;
-}
-
 class EventMode : public Component {
 public:
-    /// That of "upgrade".
-    Ref<Image> CurrencyIcon;
     std::vector<Ref<GameObject>> MainGameOnly;
 
     void Describe(Fields& fields) override;
