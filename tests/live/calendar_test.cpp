@@ -13,20 +13,23 @@ namespace {
 constexpr double Hour = 3600;
 constexpr double Day = 24 * Hour;
 
-constexpr const char* ThreeDays = R"([{"Id": 5, "MinClaimForBonus": 2, "BaseRewards": [{0}, {0}, {0}], "VipRewards": [{1}, {1}, {1}], "CompletionBaseRewards": {0}}])";
+constexpr const char* ThreeDays =
+    R"([{"Id": 5, "MinClaimForBonus": 2, "BaseRewards": [{0}, {0}, {0}], "VipRewards": [{1}, {1}, {1}], "CompletionBaseRewards": {0}}])";
 
 class CalendarTest : public SdkTest {
 protected:
     /// Calendars "a", "b" and "c", all of these courses, in which {0} is one gem and {1} ten.
     void Begin(bool canMissDays, std::string courses = ThreeDays) {
         for (const auto& [mark, gems] : {std::pair{"{0}", 1}, {"{1}", 10}}) {
-            const std::string reward = fmt::format(R"({{"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": {}}})", gems);
+            const std::string reward = fmt::format(
+                R"({{"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": {}}})", gems);
             while (courses.find(mark) != std::string::npos) courses.replace(courses.find(mark), 3, reward);
         }
         StartSdk(fmt::format(R"({{"calendar": {{"CanMissDays": {0}, "Calendars": [
             {{"CalendarName": "a", "CalendarCourses": {{"Courses": {1}}}}},
             {{"CalendarName": "b", "CalendarCourses": {{"Courses": {2}}}}},
-            {{"CalendarName": "c", "CalendarCourses": {{"Courses": {1}}}}}]}}}})", canMissDays, courses, Json(courses).Dump()));
+            {{"CalendarName": "c", "CalendarCourses": {{"Courses": {1}}}}}]}}}})",
+                             canMissDays, courses, Json(courses).Dump()));
         Load<CalendarManager>();
     }
 
@@ -39,7 +42,8 @@ protected:
 
     /// Opens a dialog that stands in the scene, and gives its cells.
     static std::vector<CalendarRewardGridItem*> OpenDialog() {
-        const GameObject& screen = Build(R"({"Template": "canvas", "Children": [{"Name": "Dialog", "Template": "CalendarDialog"}],
+        const GameObject& screen =
+            Build(R"({"Template": "canvas", "Children": [{"Name": "Dialog", "Template": "CalendarDialog"}],
             "Components": {"Button": {}, "CalendarButton": {"CalendarDialogButton": ".", "CalendarDialog": "Dialog"}}})");
         screen.Get<CalendarButton>()->OpenCalendar();
         return screen.GetAllInChildren<CalendarRewardGridItem>();
@@ -80,7 +84,8 @@ TEST_F(CalendarTest, ALongAbsenceCostsTheRunningCalendarAndNotTheNext) {
     ComeBack(100 * Day);
     OpenDialog().at(0)->ClaimRewardButton->Click();
     EXPECT_EQ(Gems(), 1);
-    EXPECT_THAT(Player().GetFromPlayerData("CalendarProgression", "MainGame"), testing::HasSubstr(R"("AssignedCalendar":"b")"));
+    EXPECT_THAT(Player().GetFromPlayerData("CalendarProgression", "MainGame"),
+                testing::HasSubstr(R"("AssignedCalendar":"b")"));
 }
 
 TEST_F(CalendarTest, OnlyTodaysCellPaysOnceAndVipRewardsNeedTheFlag) {
@@ -98,7 +103,9 @@ TEST_F(CalendarTest, OnlyTodaysCellPaysOnceAndVipRewardsNeedTheFlag) {
 }
 
 TEST_F(CalendarTest, ACoursesLastDayDoesNotCountForItsBonus) {
-    Begin(true, R"([{"Id": 1, "MinClaimForBonus": 2, "BaseRewards": [{0}, {0}], "CompletionBaseRewards": {0}}, {"Id": 2, "BaseRewards": [{0}, {0}]}])");
+    Begin(
+        true,
+        R"([{"Id": 1, "MinClaimForBonus": 2, "BaseRewards": [{0}, {0}], "CompletionBaseRewards": {0}}, {"Id": 2, "BaseRewards": [{0}, {0}]}])");
     Calendar().RewardClaimed(0);
     Calendar().RewardClaimed(1);
     EXPECT_FALSE(Calendar().IsCourseClaimeable(*Calendar().GetActiveCalendarCourses().front()));

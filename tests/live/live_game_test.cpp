@@ -39,7 +39,8 @@ protected:
         for (int turn = 0, calm = 0; calm < 3; ++turn) {
             ASSERT_LT(turn, 200) << button << " cannot be tapped\n" << Drive::Tree();
             calm = CanTap(button) ? calm + 1 : 0;
-            if (calm == 0) std::ranges::any_of(Drive::Habits, [&](Drive::Habit habit) { return habit(hand); });
+            if (calm == 0)
+                std::ranges::any_of(Drive::Habits, [&](Drive::Habit habit) { return habit(hand); });
             game_.Wait(0.4);
         }
         game_.Tap(button);
@@ -73,7 +74,8 @@ protected:
             EXPECT_TRUE(Localization::Exists("ShopItemTitle_" + item->Id)) << item->Id;
             EXPECT_TRUE(Localization::Exists("ShopItemContents_" + item->Id)) << item->Id;
             EXPECT_TRUE(Localization::Exists("ShopSection_Title_" + item->SectionId)) << item->Id;
-            SpriteManager::Instance()->GetMappedSprite("ShopIcon_" + item->Id, [&](const Asset<Sprite>& icon) { EXPECT_TRUE(icon) << item->Id; });
+            SpriteManager::Instance()->GetMappedSprite(
+                "ShopIcon_" + item->Id, [&](const Asset<Sprite>& icon) { EXPECT_TRUE(icon) << item->Id; });
         }
     }
 };
@@ -85,7 +87,8 @@ protected:
 
 TEST_F(LiveGameTest, ANewPlayerSeesNoneOfTheButtons) {
     game_.Wait(2);
-    for (const char* button : {"ShopButton", "CalendarButton", "MailButton", "EventButton"}) EXPECT_FALSE(Sees(button));
+    for (const char* button : {"ShopButton", "CalendarButton", "MailButton", "EventButton"})
+        EXPECT_FALSE(Sees(button));
 }
 
 TEST_F(LiveGameTest, TheDailyOfferRefillsAndGemsBuyWhatIsInStock) {
@@ -214,7 +217,8 @@ TEST_F(LiveGameTest, TheEventSendsThePlayerHomeWithAPrizeAndLeavesTheMainGameAsI
     game_.Wait(1);
     Drive::Autoplay(game_, 2);
     ExpectShopIsDressed();
-    EXPECT_EQ(Drive::FindNamed("Balances/Hearts/Label").at(0)->Get<Text>()->GetText(), std::to_string(Balance("upgrade")));
+    EXPECT_EQ(Drive::FindNamed("Balances/Hearts/Label").at(0)->Get<Text>()->GetText(),
+              std::to_string(Balance("upgrade")));
     EXPECT_EQ(GameModeManager::CurrentGameMode(), "LimitedTimeEvent");
 
     game_.Away(5 * 3600);

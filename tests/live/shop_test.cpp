@@ -28,7 +28,9 @@ TEST_F(ShopStockTest, APurchaseTakesItsPriceAndOneOfTheStockOrNothingAtAll) {
     Buy("slice");
     EXPECT_EQ(outcome_, "success");
 
-    for (const auto& [id, error] : {std::pair{"slice", "don't have enough currency for item slice"}, {"ghost", "item ghost does not exist"}, {"mixed", "real money"}}) {
+    for (const auto& [id, error] : {std::pair{"slice", "don't have enough currency for item slice"},
+                                    {"ghost", "item ghost does not exist"},
+                                    {"mixed", "real money"}}) {
         Buy(id);
         EXPECT_THAT(outcome_, HasSubstr(error));
         ExpectError(error);

@@ -47,7 +47,9 @@ protected:
     /// Leaves "success" or the error in outcome_.
     void Buy(const std::string& id) {
         outcome_.clear();
-        Shop().PurchaseShopItem(Shop().GetShopItemModel(id), "test", [this](const auto& /*result*/) { outcome_ = "success"; }, [this](const std::string& error) { outcome_ = error; });
+        Shop().PurchaseShopItem(
+            Shop().GetShopItemModel(id), "test", [this](const auto& /*result*/) { outcome_ = "success"; },
+            [this](const std::string& error) { outcome_ = error; });
     }
 
     static int Gems() { return Player().GetCurrencyBalance("hard", "MainGame"); }

@@ -55,7 +55,9 @@ protected:
         Open();
     }
 
-    static bool AllConfirmed() { return std::ranges::all_of(Sandbox().Charges(), &SandboxStore::Charge::Confirmed); }
+    static bool AllConfirmed() {
+        return std::ranges::all_of(Sandbox().Charges(), &SandboxStore::Charge::Confirmed);
+    }
 
     std::shared_ptr<MortalFiles> disk_ = std::make_shared<MortalFiles>();
 };

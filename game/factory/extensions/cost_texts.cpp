@@ -27,7 +27,8 @@ struct PriceWriter {
 
     std::string WriteCurrency(const CurrencyCost& cost) const {
         const std::string amount = std::to_string(cost.Amount);
-        if (const auto event = Currencies::EventThatReplaces(cost.CurrencyKey)) return AfterSprite(*event + "_event_currency", amount);
+        if (const auto event = Currencies::EventThatReplaces(cost.CurrencyKey))
+            return AfterSprite(*event + "_event_currency", amount);
         if (cost.CurrencyKey == Currencies::Upgrade) return AfterSprite("heart", amount);
         if (cost.CurrencyKey == Currencies::Hard) return AfterSprite("hard", amount);
         return AfterName(cost.CurrencyKey, amount);

@@ -37,7 +37,8 @@ int LastLevelFinished(const LimitedTimeEventModel& event) {
 }
 
 std::string DescriptionKey(const LimitedTimeEventModel& event) {
-    return LastLevelFinished(event) + 1 < std::ssize(PrizesOf(event)) ? "Event_Description_" + event.Name : "Event_Finished";
+    return LastLevelFinished(event) + 1 < std::ssize(PrizesOf(event)) ? "Event_Description_" + event.Name
+                                                                      : "Event_Finished";
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "engine/ui/text.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/live/event_dialog.h"
-#include "sdk/foundation/startup/game_mode_manager.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/foundation/startup/dependency_manager.h"
+#include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/widgets/progress_bar.h"
 
@@ -131,7 +131,8 @@ void ProgressionBarDialog::UpdateAdvanceButton() {
 }
 
 const char* ProgressionBarDialog::EndGamePanel() {
-    return GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME ? "EndGameDialog" : EventDialog::PanelName;
+    return GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME ? "EndGameDialog"
+                                                                              : EventDialog::PanelName;
 }
 
 void ProgressionBarDialog::ShowPrestigeDialog() {
