@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "game/types.h"
+#include "platform/cloud/rest_client.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/http/curl_client.h"
@@ -49,6 +50,7 @@ void InstallServices(const Launch& launch) {
         environment == "dev" || environment == "staging") {
         Platform::Store::Install(std::make_shared<Platform::SandboxStore>());
     }
+    Platform::Cloud::Install(Platform::MakeRestCloudClient());
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
     if (launch.DesktopNotifications) {
         Platform::Notifications::Install(

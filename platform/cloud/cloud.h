@@ -65,7 +65,8 @@ public:
 
     virtual ~CloudStorage() = default;
 
-    /// `url` is the bucket's address and the file's path, percent-escaped. Answers with the file's bytes.
+    /// `url` is the bucket's address and the file's path, percent-escaped: "gs://bucket/a.json", or
+    /// "/a.json" in the project's own bucket. Answers with the file's bytes.
     virtual void Download(const std::string& url, Progress progress, CloudCallback<std::string> done) = 0;
 };
 
@@ -104,6 +105,11 @@ public:
     /// Listens until the last copy is dropped.
     using Listener = std::shared_ptr<void>;
 
+    struct FieldBelow {
+        std::string Field;
+        std::int64_t Limit = 0;
+    };
+
     virtual ~CloudDocuments() = default;
 
     /// Always asks the server.
@@ -113,8 +119,14 @@ public:
     virtual void Set(const std::string& collection, const std::string& id, const Engine::Json& document,
                      CloudCallback<> done) = 0;
     virtual void Delete(const std::string& collection, const std::string& id, CloudCallback<> done) = 0;
+    /// The documents of a collection: all, or those that pass the filter.
+    virtual void Query(const std::string& collection, const std::optional<FieldBelow>& filter,
+                       CloudCallback<Engine::Json::Array> done) = 0;
+    /// Reports, some time after, what others have done to the document since this client read or wrote it.
     virtual Listener Listen(const std::string& collection, const std::string& id,
                             std::function<void(const CloudSnapshot&)> changed) = 0;
+    /// Has the listeners catch up now, as after a time in the background.
+    virtual void CheckListeners() = 0;
 };
 
 class CloudClient {

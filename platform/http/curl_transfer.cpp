@@ -24,10 +24,6 @@ CURLcode ReplaceVerification(CURL* /*handle*/, void* context, void* request) {
     return CURLE_OK;
 }
 
-bool IsLoopback(std::string_view url) {
-    return url.find("://127.0.0.1:") < url.find('/') || url.find("://localhost:") < url.find('/');
-}
-
 HttpHeaders HeadersOf(CURL* handle) {
     HttpHeaders headers;
     curl_header* header = nullptr;
@@ -51,7 +47,7 @@ CurlTransfer::CurlTransfer(HttpRequest request) : request_(std::move(request)), 
     curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
-    if (IsLoopback(request_.Url)) curl_easy_setopt(handle_, CURLOPT_PROXY, "");
+    if (Http::IsLoopback(request_.Url)) curl_easy_setopt(handle_, CURLOPT_PROXY, "");
     SetMessage();
     if (request_.ValidateCertificate) Pin();
 }

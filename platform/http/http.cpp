@@ -1,5 +1,6 @@
 #include "platform/http/http.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -61,6 +62,11 @@ void FinishHeldRequests(double seconds) {
         if (waited.count() >= seconds || !AwaitAnswer(seconds - waited.count())) return;
         Engine::Dispatcher().RunPosted();
     }
+}
+
+bool IsLoopback(std::string_view url) {
+    const std::string_view host = url.substr(std::min(url.find("://"), url.size()));
+    return host.starts_with("://127.0.0.1:") || host.starts_with("://localhost:");
 }
 
 std::string Escape(std::string_view text) {

@@ -69,6 +69,8 @@ QuitHold HoldQuit();
 /// Delivers answers until no hold is left, for so many real seconds at most.
 void FinishHeldRequests(double seconds);
 
+/// Whether the address names a port of this machine.
+bool IsLoopback(std::string_view url);
 /// Percent-escapes all but letters, digits and "-._~", so that the text stays one piece of a URL.
 std::string Escape(std::string_view text);
 
