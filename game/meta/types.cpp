@@ -10,6 +10,7 @@
 #include "game/meta/dialogs/open_panel.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/dialogs/pralo_info_bubble_dialog.h"
+#include "game/meta/dialogs/rate_us_offer.h"
 #include "game/meta/dialogs/settings_dialog.h"
 #include "game/meta/dialogs/trigger_info_bubble.h"
 #include "game/meta/flying_resources/flying_resource_behavior.h"
@@ -68,7 +69,7 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow,
                               EventDialog>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
-    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
+    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, RateUsOffer, HelpDialog,
                               TriggerInfoBubble, PraloInfoBubbleDialog>();
     Types::RegisterComponents<PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
                               LootboxGridItem, HsvFilter, RevealSummaryAnimation,

@@ -54,7 +54,7 @@ void RestAuth::Remember(CloudUser user, std::string refreshToken) {
     file_.StoreText(settings_.ProjectId + ".RefreshToken", refreshToken_);
     if (!file_.HasChanges()) return;
     if (const auto written = file_.Sync(); !written) {
-        Engine::Log::Warning("The signed-in user could not be saved: " + written.Error);
+        Engine::Log::Warning("The signed-in user could not be saved: {}", written.Error);
     }
 }
 

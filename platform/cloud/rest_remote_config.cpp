@@ -95,7 +95,7 @@ void RestRemoteConfig::FetchValues(CloudCallback<> done) {
         // It may be the installation that was refused, so the next run registers again.
         if (!result.IsCompleted() && answer.Response.NetworkError.empty()) file_.DeleteKey(TokenExpiryKey);
         if (const auto written = file_.HasChanges() ? file_.Sync() : WriteResult(); !written) {
-            Engine::Log::Warning("The remote configuration could not be saved: " + written.Error);
+            Engine::Log::Warning("The remote configuration could not be saved: {}", written.Error);
         }
         done(result);
     });

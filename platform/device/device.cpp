@@ -127,6 +127,13 @@ std::string Language() {
     return std::string(language == Languages.end() ? "Unknown" : language->Name);
 }
 
+std::string LanguageTag() {
+    std::string tag = Services().Locale();
+    tag.erase(std::min(tag.find_first_of(".@"), tag.size()));
+    std::ranges::replace(tag, '_', '-');
+    return tag.size() < 2 || tag == "POSIX" ? "en-US" : tag;
+}
+
 int UtcOffsetSeconds(std::int64_t unixTime) {
     return Services().UtcOffsetSeconds(unixTime);
 }

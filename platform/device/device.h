@@ -50,6 +50,8 @@ void KeepScreenAwake(bool awake);
 
 // The user's language by its English name ("German", "ChineseSimplified"), or "Unknown".
 std::string Language();
+// The user's locale as a language tag, such as "de-AT".
+std::string LanguageTag();
 // Local time minus UTC at that moment.
 int UtcOffsetSeconds(std::int64_t unixTime);
 

@@ -3,6 +3,10 @@
 #include "engine/core/types.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/analytics/fps_counter.h"
+#include "sdk/foundation/authentication/authentication_manager.h"
+#include "sdk/foundation/leagues/league_manager.h"
+#include "sdk/foundation/progress/progress_manager.h"
+#include "sdk/foundation/rate_us/rate_us_manager.h"
 #include "sdk/foundation/backend/asset_key_manager.h"
 #include "sdk/foundation/backend/backend_manager.h"
 #include "sdk/foundation/configuration/default_installer.h"
@@ -24,7 +28,8 @@ namespace TalwickSdk {
 void RegisterFoundationTypes() {
     Types::RegisterComponents<DependencyManager, SdkManager, DefaultInstaller, ErrorReportManager>();
     Types::RegisterComponents<AnalyticsManager, FpsCounter>();
-    Types::RegisterComponents<BackendManager, AssetKeyManager>();
+    Types::RegisterComponents<BackendManager, AssetKeyManager, AuthenticationManager, SocialManager>();
+    Types::RegisterComponents<RateUsManager, ProgressManager, LeagueManager>();
     Types::RegisterComponents<TitleManager, LocalTitleDataLoader, ServerTitleDataLoader>();
     Types::RegisterComponents<PlayerManager, LocalPlayerLoader, ServerPlayerLoader, PlayerItemsLoader>();
     Types::RegisterComponents<TimeTravelButton, TimeTravelLabel>();

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/injection.h"
 #include "engine/core/log.h"
+#include "platform/cloud/cloud.h"
 #include "platform/http/http.h"
 #include "sdk/foundation/backend/certificate.h"
 #include "sdk/foundation/configuration/sdk_manager.h"
@@ -162,6 +163,7 @@ void BackendManager::OnFocus(bool focused) {
     DropCancelledTimeouts();
     if (focused) {
         RestartTimeouts();
+        if (const auto cloud = Platform::Cloud::Client()) cloud->Documents().CheckListeners();
     } else {
         SuspendTimeouts();
     }

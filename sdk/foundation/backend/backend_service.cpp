@@ -19,6 +19,12 @@ void ReportCloudProblem(const std::string& text, std::source_location caller) {
     LogHelper::LogSdk(text, LogHelper::FIREBASE_SERVICES_TAG, caller);
 }
 
+void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled, const std::string& failed,
+                        std::source_location caller) {
+    if (result.IsCanceled()) ReportCloudProblem(canceled, caller);
+    for (const auto& error : result.Errors) ReportCloudProblem(failed + error.Message, caller);
+}
+
 void FirebaseBackendService::ListenBackendAvailable(std::function<void(bool)> callback) {
     const auto cloud = Platform::Cloud::Client();
     if (!cloud) return callback(false);

@@ -9,6 +9,10 @@
 #include "engine/core/json.h"
 #include "sdk/prelude.h"
 
+namespace Platform {
+struct CloudResult;
+}
+
 namespace TalwickSdk {
 
 using TextMap = OrderedMap<std::string, std::string>;
@@ -45,6 +49,9 @@ public:
 
 /// To the error-report facade, and to the log under the tag "FirebaseServices".
 void ReportCloudProblem(const std::string& text,
+                        std::source_location caller = std::source_location::current());
+/// Reports `canceled`, or `failed` followed by each error's message; nothing for a completed result.
+void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled, const std::string& failed,
                         std::source_location caller = std::source_location::current());
 
 namespace BackendEvents {

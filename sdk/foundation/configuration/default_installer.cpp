@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "sdk/foundation/backend/asset_key_manager.h"
+#include "sdk/foundation/cloud_save/firestore_player_service.h"
 #include "sdk/foundation/title/firebase_title_service.h"
 #include "sdk/live/shop/store_iap_service.h"
 
@@ -18,6 +19,7 @@ void DefaultInstaller::InstallBindings() {
     if (Configuration_Prod) container_.BindInstance(std::make_shared<SdkConfiguration>(*Configuration_Prod));
     InstallAnalyticsManagerBinding();
     InstallTitleManagerBinding();
+    InstallPlayerServiceBinding();
     InstallShopManagerBinding();
     InstallAssetKeyService();
 }
@@ -26,6 +28,10 @@ void DefaultInstaller::InstallAnalyticsManagerBinding() {}
 
 void DefaultInstaller::InstallTitleManagerBinding() {
     container_.BindSingle<ITitleService, FirebaseTitleService>();
+}
+
+void DefaultInstaller::InstallPlayerServiceBinding() {
+    container_.BindSingle<IPlayerService, FirebaseFirestorePlayerService>();
 }
 
 void DefaultInstaller::InstallShopManagerBinding() {

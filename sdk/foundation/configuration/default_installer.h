@@ -24,6 +24,7 @@ protected:
     /// The analytics facade gets every IAnalyticsService that is bound, in order.
     virtual void InstallAnalyticsManagerBinding();
     virtual void InstallTitleManagerBinding();
+    virtual void InstallPlayerServiceBinding();
     virtual void InstallShopManagerBinding();
     virtual void InstallAssetKeyService();
 

@@ -55,10 +55,7 @@ void FirebaseTitleService::InitializeTitle(std::function<void(bool)> callback) {
 
 void FirebaseTitleService::ConfigFetched(const CloudResult& result) {
     if (result.IsCompleted()) return ActivateFetched();
-    if (result.IsCanceled()) ReportCloudProblem("Remote config fetch was canceled");
-    for (const auto& error : result.Errors) {
-        ReportCloudProblem("Remote config fetch failed with exception: " + error.Message);
-    }
+    ReportCloudFailure(result, "Remote config fetch was canceled", "Remote config fetch failed with exception: ");
     if (GoesOnWithout("RemoteConfig")) FinishTitleData();
 }
 
@@ -119,20 +116,17 @@ void FirebaseTitleService::Downloaded(const std::string& version, const CloudRes
     cancellationTokenSource_.Cancel();
     BackendManager::OnBackendConnectionWorking.Raise(StorageOrigin);
 
-    const auto reportFailure = [&](const std::string& message) {
-        ReportCloudProblem(
-            fmt::format("Storage download of version {} failed with exception: {}", version, message));
-    };
+    const std::string failed = fmt::format("Storage download of version {} failed with exception: ", version);
     if (result.IsCompleted()) {
         const auto copy = JsonHelper::DesarializeObject<TitleManager::Copy>(text);
-        if (copy && !copy->empty()) {
+        // Any other JSON, such as a proxy's error, would leave the game without its balance.
+        if (copy && copy->contains(TitleManager::LocalTitleDataVersionKey)) {
             manager_->UpdateTitleData(*copy);
             return FinishRemoteConfig();
         }
-        reportFailure("the file holds no title data");
+        ReportCloudProblem(failed + "the file holds no title data");
     }
-    if (result.IsCanceled()) ReportCloudProblem("Storage download was canceled");
-    for (const auto& error : result.Errors) reportFailure(error.Message);
+    ReportCloudFailure(result, "Storage download was canceled", failed);
     if (GoesOnWithout(StorageOrigin)) FinishRemoteConfig();
 }
 

@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Runs a command against Firebase's own emulators, with the function and the rules of server/.
+
+    emulators.py COMMAND...   starts them on free loopback ports, runs the command and stops them
+    emulators.py              only says what this machine lacks for that
+
+The command finds a settings file for them in $PRALO_EMULATORS. Where something is lacking the exit status is
+77, for "skipped", unless $PRALO_REQUIRE_EMULATORS is set. The npm packages are installed once, in the user's cache.
+"""
+import contextlib
+import fcntl
+import hashlib
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+from pathlib import Path
+
+SERVER = Path(__file__).resolve().parents[2] / "server"
+FIRESTORE = Path("/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator")
+TOOLS = {"firebase-tools": "15.34.2"}
+OLDEST_NODE = 20
+PROJECT = "demo-game"
+HOST = "127.0.0.1"
+SECONDS_TO_START = 150
+SKIPPED = 77
+
+
+def lacking():
+    found = []
+    if not FIRESTORE.exists() or not shutil.which("java"):
+        found.append("Google's package google-cloud-cli-firestore-emulator, with Java")
+    node = shutil.which("node") and subprocess.check_output(["node", "--version"], text=True)
+    if not node or int(node[1:].split(".")[0]) < OLDEST_NODE or not shutil.which("npm"):
+        found.append(f"Node.js {OLDEST_NODE} or later, with npm")
+    return found
+
+
+def install_packages():
+    """Returns their node_modules."""
+    packages = TOOLS | json.loads((SERVER / "functions/package.json").read_text())["dependencies"]
+    manifest = json.dumps({"private": True, "dependencies": packages}, sort_keys=True)
+    cache = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache")
+    folder = cache / "pralo-emulators" / hashlib.sha256(manifest.encode()).hexdigest()[:16]
+    folder.mkdir(parents=True, exist_ok=True)
+    with open(folder / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not (folder / "installed").exists():
+            (folder / "package.json").write_text(manifest)
+            subprocess.run(["npm", "install", "--ignore-scripts", "--no-audit", "--no-fund", "--loglevel=error"],
+                           cwd=folder, check=True)
+            (folder / "installed").touch()
+    return folder / "node_modules"
+
+
+def reserve_port(stack):
+    """The port stays bound, so no other test is given it; a server that reuses addresses can still listen on it."""
+    holder = stack.enter_context(socket.socket())
+    holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    holder.bind((HOST, 0))
+    return holder.getsockname()[1]
+
+
+def stop(process):
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
+
+
+def start(stack, folder, command):
+    environment = {"PATH": os.environ["PATH"], "HOME": str(folder), "TMPDIR": str(folder), "CI": "true",
+                   "NO_UPDATE_NOTIFIER": "1", "METADATA_SERVER_DETECTION": "none", "FUNCTIONS_DISCOVERY_TIMEOUT": "90"}
+    with open(folder / "servers.log", "a") as log:
+        process = subprocess.Popen(command, cwd=folder, env=environment, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=log, start_new_session=True)
+    stack.callback(stop, process)
+    return process
+
+
+def await_answer(folder, process, url, body):
+    """The first real request is also the slow one, which no test should pay for."""
+    request = urllib.request.Request(url, json.dumps(body).encode(),
+                                     {"Content-Type": "application/json", "Authorization": "Bearer owner"})
+    direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+    deadline = time.monotonic() + SECONDS_TO_START
+    while process.poll() is None and time.monotonic() < deadline:
+        with contextlib.suppress(OSError), direct.open(request, timeout=60):
+            return
+        time.sleep(0.25)
+    sys.exit(f"{(folder / 'servers.log').read_text()}\nThere was no answer from {url}")
+
+
+def start_emulators(stack, folder, modules):
+    """Returns the game's settings for them."""
+    ports = {name: reserve_port(stack) for name in ("auth", "functions", "hub", "logging", "eventarc", "tasks")}
+    emulators = {name: {"host": HOST, "port": port} for name, port in ports.items()} | {"ui": {"enabled": False}}
+    (folder / "firebase.json").write_text(json.dumps({"functions": {"source": "functions"}, "emulators": emulators}))
+    shutil.copytree(SERVER / "functions", folder / "functions", ignore=shutil.ignore_patterns("node_modules"))
+    (folder / "functions/node_modules").symlink_to(modules)
+
+    firestore_port = reserve_port(stack)
+    firestore = start(stack, folder, [FIRESTORE, "--host", HOST, "--port", str(firestore_port),
+                                      "--rules", SERVER / "firestore.rules"])
+    tools = start(stack, folder, [modules / ".bin/firebase", "emulators:start", "--project", PROJECT,
+                                  "--only", "auth,functions"])
+    hosts = {"Auth": f"http://{HOST}:{ports['auth']}/identitytoolkit.googleapis.com",
+             "Token": f"http://{HOST}:{ports['auth']}/securetoken.googleapis.com",
+             "Functions": f"http://{HOST}:{ports['functions']}/{PROJECT}/us-central1",
+             "Firestore": f"http://{HOST}:{firestore_port}"}
+    await_answer(folder, firestore, f"{hosts['Firestore']}/v1/projects/{PROJECT}/databases/(default)/documents/warm", {})
+    await_answer(folder, tools, f"{hosts['Auth']}/v1/accounts:signUp", {})
+    await_answer(folder, tools, f"{hosts['Functions']}/getServerTime", {"data": {}})
+    return {"Cloud": {"ProjectId": PROJECT, "Hosts": hosts}}
+
+
+def main(command):
+    if missing := lacking():
+        print(f"The tests against the cloud's emulators cannot run and are skipped. They need {'; and '.join(missing)}.")
+        return 1 if os.environ.get("PRALO_REQUIRE_EMULATORS") else SKIPPED
+    if not command:
+        return 0
+
+    modules = install_packages()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    with contextlib.ExitStack() as stack:
+        folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="pralo-emulators-")))
+        settings = folder / "settings.json"
+        settings.write_text(json.dumps(start_emulators(stack, folder, modules)))
+        return subprocess.run(command, env=os.environ | {"PRALO_EMULATORS": str(settings)}).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
