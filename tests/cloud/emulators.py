@@ -4,7 +4,7 @@
     emulators.py COMMAND...   starts them on free loopback ports, runs the command and stops them
     emulators.py              only says what this machine lacks for that
 
-The command finds a settings file for them in $PRALO_EMULATORS. Where something is lacking the exit status is
+The command finds their hosts, as JSON, in $PRALO_EMULATORS. Where something is lacking the exit status is
 77, for "skipped", unless $PRALO_REQUIRE_EMULATORS is set. The npm packages are installed once, in the user's cache.
 """
 import contextlib
@@ -97,7 +97,7 @@ def await_answer(folder, process, url, body):
 
 
 def start_emulators(stack, folder, modules):
-    """Returns the game's settings for them."""
+    """Returns their hosts, as the game's settings name them."""
     ports = {name: reserve_port(stack) for name in ("auth", "functions", "hub", "logging", "eventarc", "tasks")}
     emulators = {name: {"host": HOST, "port": port} for name, port in ports.items()} | {"ui": {"enabled": False}}
     (folder / "firebase.json").write_text(json.dumps({"functions": {"source": "functions"}, "emulators": emulators}))
@@ -116,7 +116,7 @@ def start_emulators(stack, folder, modules):
     await_answer(folder, firestore, f"{hosts['Firestore']}/v1/projects/{PROJECT}/databases/(default)/documents/warm", {})
     await_answer(folder, tools, f"{hosts['Auth']}/v1/accounts:signUp", {})
     await_answer(folder, tools, f"{hosts['Functions']}/getServerTime", {"data": {}})
-    return {"Cloud": {"ProjectId": PROJECT, "Hosts": hosts}}
+    return hosts
 
 
 def main(command):
@@ -130,9 +130,8 @@ def main(command):
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     with contextlib.ExitStack() as stack:
         folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="pralo-emulators-")))
-        settings = folder / "settings.json"
-        settings.write_text(json.dumps(start_emulators(stack, folder, modules)))
-        return subprocess.run(command, env=os.environ | {"PRALO_EMULATORS": str(settings)}).returncode
+        hosts = json.dumps(start_emulators(stack, folder, modules))
+        return subprocess.run(command, env=os.environ | {"PRALO_EMULATORS": hosts}).returncode
 
 
 if __name__ == "__main__":

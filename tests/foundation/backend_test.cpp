@@ -130,12 +130,14 @@ TEST_F(BackendTest, AnAnswerWithoutFocusEndsItsTimeout) {
 }
 
 TEST_F(BackendTest, WithoutOfflineLoadingStartUpWaitsForALateDownload) {
+    Cloud->User = {"u1"};
     StartOnline("9000", false);
     Cloud->AnswerCall(CloudResult::Failure("Internal", "no"), {});
     Wait(7);
     EXPECT_FALSE(Started());
     EXPECT_THAT(Heard, ElementsAre("failed Functions", "warning Storage", "failed Storage"));
     Cloud->AnswerDownload({}, NewerCopy);
+    Cloud->AnswerGet({}, {"u1"});
     EXPECT_TRUE(Started());
 }
 

@@ -84,6 +84,12 @@ void Driver::Away(double seconds) {
     Frames(1);
 }
 
+void Driver::Refocus() {
+    Running().SetFocus(false);
+    Running().SetFocus(true);
+    Frames(1);
+}
+
 void Driver::Hold(Vec2 point, double seconds) {
     Running();
     const Vec2 position = Flipped(point);

@@ -53,6 +53,8 @@ public:
     bool WaitUntil(const std::function<bool()>& done, double seconds);
     /// Pauses, lets the time pass and resumes.
     void Away(double seconds);
+    /// The window loses the focus and gets it back, without a pause.
+    void Refocus();
 
     void Tap(Vec2 point) { Hold(point, 0); }
     /// See TapPoint for what `name` may be.
