@@ -69,8 +69,8 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow,
                               EventDialog>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
-    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, RateUsOffer, HelpDialog,
-                              TriggerInfoBubble, PraloInfoBubbleDialog>();
+    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, RateUsOffer,
+                              HelpDialog, TriggerInfoBubble, PraloInfoBubbleDialog>();
     Types::RegisterComponents<PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
                               LootboxGridItem, HsvFilter, RevealSummaryAnimation,
                               RevealSummaryPibbleIconGridItem>();

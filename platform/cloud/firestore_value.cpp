@@ -50,7 +50,8 @@ Json Encode(const Json& plain) {
     if (!plain.IsArray()) return Only("nullValue", {});
 
     Json values = Json::MakeArray();
-    for (const Json& item : plain.AsArray()) values.Append(Encode(item.IsArray() ? Only(InnerArray, item) : item));
+    for (const Json& item : plain.AsArray())
+        values.Append(Encode(item.IsArray() ? Only(InnerArray, item) : item));
     return Only("arrayValue", Only("values", std::move(values)));
 }
 

@@ -37,7 +37,8 @@ std::string Printable(std::string text, const std::vector<std::string>& secrets)
     return text.substr(0, LongestMessage);
 }
 
-CloudResult ResultOf(const HttpResponse& response, const Json& body, const std::vector<std::string>& secrets) {
+CloudResult ResultOf(const HttpResponse& response, const Json& body,
+                     const std::vector<std::string>& secrets) {
     if (response.IsSuccess()) return {};
     if (!response.NetworkError.empty()) return CloudResult::Failure("", response.NetworkError);
 

@@ -35,7 +35,8 @@ Json ProviderRequest(const CloudCredential& credential) {
     const char* kind = credential.Provider == "facebook.com" ? "access_token" : "id_token";
     const std::string form = fmt::format("{}={}&providerId={}", kind, Http::Escape(credential.Token),
                                          Http::Escape(credential.Provider));
-    return Json::MakeObject({{"postBody", form}, {"requestUri", "http://localhost"}, {"returnSecureToken", true}});
+    return Json::MakeObject(
+        {{"postBody", form}, {"requestUri", "http://localhost"}, {"returnSecureToken", true}});
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void RestAuth::SignIn(const CloudCredential& credential, CloudCallback<> done) {
 
 void RestAuth::Link(const CloudCredential& credential, CloudCallback<> done) {
     EnsureToken([this, credential, done = std::move(done)](const CloudResult& result) {
-        if (!result.IsCompleted()) return Engine::Dispatcher().Post(Guarded([done, result] { done(result); }));
+        if (!result.IsCompleted())
+            return Engine::Dispatcher().Post(Guarded([done, result] { done(result); }));
         Json body = ProviderRequest(credential);
         body.Set("idToken", idToken_);
         StartSession("signInWithIdp", body, done);
@@ -90,17 +92,20 @@ void RestAuth::Link(const CloudCredential& credential, CloudCallback<> done) {
 
 void RestAuth::Unlink(const std::string& provider, CloudCallback<> done) {
     EnsureToken([this, provider, done = std::move(done)](const CloudResult& result) {
-        if (!result.IsCompleted()) return Engine::Dispatcher().Post(Guarded([done, result] { done(result); }));
-        const Json body = Json::MakeObject({{"idToken", idToken_}, {"deleteProvider", Json::MakeArray({provider})}});
+        if (!result.IsCompleted())
+            return Engine::Dispatcher().Post(Guarded([done, result] { done(result); }));
+        const Json body =
+            Json::MakeObject({{"idToken", idToken_}, {"deleteProvider", Json::MakeArray({provider})}});
         CallAccounts("update", body, [done](const Rest::Answer& answer) {
-            done(answer.Result.IsCompleted() && !HasTexts(answer.Body, {"localId"}) ? Rest::Malformed() : answer.Result);
+            done(answer.Result.IsCompleted() && !HasTexts(answer.Body, {"localId"}) ? Rest::Malformed()
+                                                                                    : answer.Result);
         });
     });
 }
 
 void RestAuth::CallAccounts(const std::string& operation, const Json& body, Rest::Callback done) {
-    const std::string url =
-        fmt::format("{}/v1/accounts:{}?key={}", settings_.AuthHost, operation, Http::Escape(settings_.ApiKey));
+    const std::string url = fmt::format("{}/v1/accounts:{}?key={}", settings_.AuthHost, operation,
+                                        Http::Escape(settings_.ApiKey));
     Rest::Send(Rest::Request("POST", url, body), {settings_.ApiKey, idToken_}, Guarded(std::move(done)));
 }
 
@@ -136,8 +141,8 @@ void RestAuth::EnsureToken(CloudCallback<> done) {
 }
 
 void RestAuth::Refresh() {
-    HttpRequest request =
-        Rest::Request("POST", fmt::format("{}/v1/token?key={}", settings_.TokenHost, Http::Escape(settings_.ApiKey)));
+    HttpRequest request = Rest::Request(
+        "POST", fmt::format("{}/v1/token?key={}", settings_.TokenHost, Http::Escape(settings_.ApiKey)));
     request.Headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     request.Body = "grant_type=refresh_token&refresh_token=" + Http::Escape(refreshToken_);
 

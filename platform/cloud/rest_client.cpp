@@ -33,13 +33,15 @@ private:
                          [done = std::move(done)](const Rest::Answer& answer) {
                              if (!answer.Result.IsCompleted()) return done(answer.Result, {});
                              const Json* result = answer.Body.Find("result");
-                             done(result != nullptr ? CloudResult() : Rest::Malformed(), answer.Body["result"]);
+                             done(result != nullptr ? CloudResult() : Rest::Malformed(),
+                                  answer.Body["result"]);
                          });
     }
 
     void Download(const std::string& url, Progress progress, CloudCallback<std::string> done) override {
         constexpr std::string_view Scheme = "gs://";
-        const std::string place = url.starts_with(Scheme) ? url.substr(Scheme.size()) : settings_.StorageBucket + url;
+        const std::string place =
+            url.starts_with(Scheme) ? url.substr(Scheme.size()) : settings_.StorageBucket + url;
         const std::size_t slash = place.find('/');
         HttpRequest request = Rest::Request(
             "GET", fmt::format("{}/v0/b/{}/o/{}?alt=media", settings_.StorageHost, place.substr(0, slash),

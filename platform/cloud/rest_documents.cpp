@@ -33,7 +33,8 @@ Reading Read(const Rest::Answer& answer) {
 }
 
 Json QueryRequest(const std::string& collection, const std::optional<CloudDocuments::FieldBelow>& filter) {
-    Json query = Json::MakeObject({{"from", Json::MakeArray({Json::MakeObject({{"collectionId", collection}})})}});
+    Json query =
+        Json::MakeObject({{"from", Json::MakeArray({Json::MakeObject({{"collectionId", collection}})})}});
     if (filter) {
         const Json comparison = Json::MakeObject({{"field", Json::MakeObject({{"fieldPath", filter->Field}})},
                                                   {"op", "LESS_THAN"},
@@ -59,7 +60,8 @@ std::string RestDocuments::Url(const std::string& collection, const std::string&
     return fmt::format("{}/{}/{}", root_, Http::Escape(collection), Http::Escape(id));
 }
 
-void RestDocuments::Get(const std::string& collection, const std::string& id, CloudCallback<CloudSnapshot> done) {
+void RestDocuments::Get(const std::string& collection, const std::string& id,
+                        CloudCallback<CloudSnapshot> done) {
     const std::string url = Url(collection, id);
     auth_.SendAsUser(Rest::Request("GET", url),
                      Guarded([this, url, id, done = std::move(done)](const Rest::Answer& answer) {
@@ -93,8 +95,8 @@ void RestDocuments::SendFirstWrite() {
 
                          if (!answer.Result.IsCompleted()) return write.Done(answer.Result);
                          const Json& updateTime = answer.Body["updateTime"];
-                         const bool confirmed =
-                             write.Request.Method == "DELETE" ? answer.Body.IsObject() : updateTime.IsString();
+                         const bool confirmed = write.Request.Method == "DELETE" ? answer.Body.IsObject()
+                                                                                 : updateTime.IsString();
                          if (confirmed) updateTimes_[write.Request.Url] = updateTime.ToText();
                          write.Done(confirmed ? CloudResult() : Rest::Malformed());
                      }));
@@ -112,7 +114,8 @@ void RestDocuments::Query(const std::string& collection, const std::optional<Fie
         }
         done({}, documents);
     };
-    auth_.SendAsUser(Rest::Request("POST", root_ + ":runQuery", QueryRequest(collection, filter)), std::move(answered));
+    auth_.SendAsUser(Rest::Request("POST", root_ + ":runQuery", QueryRequest(collection, filter)),
+                     std::move(answered));
 }
 
 CloudDocuments::Listener RestDocuments::Listen(const std::string& collection, const std::string& id,
@@ -133,8 +136,8 @@ void RestDocuments::CheckListeners() {
 
 void RestDocuments::Poll(const std::shared_ptr<Watch>& watch, bool wholeDocument) {
     const std::string url = Url(watch->Collection, watch->Id);
-    auto answered = [this, url, wholeDocument, weak = std::weak_ptr(watch), writesBefore = writesQueued_](
-                        const Rest::Answer& answer) {
+    auto answered = [this, url, wholeDocument, weak = std::weak_ptr(watch),
+                     writesBefore = writesQueued_](const Rest::Answer& answer) {
         const auto watch = weak.lock();
         if (!watch) return;
         watch->Polling = false;

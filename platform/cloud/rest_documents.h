@@ -13,7 +13,8 @@ class RestDocuments final : public CloudDocuments, private Engine::Object {
 public:
     RestDocuments(const CloudSettings& settings, RestAuth& auth);
 
-    void Get(const std::string& collection, const std::string& id, CloudCallback<CloudSnapshot> done) override;
+    void Get(const std::string& collection, const std::string& id,
+             CloudCallback<CloudSnapshot> done) override;
     void Set(const std::string& collection, const std::string& id, const Engine::Json& document,
              CloudCallback<> done) override;
     void Delete(const std::string& collection, const std::string& id, CloudCallback<> done) override;

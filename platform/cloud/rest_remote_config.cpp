@@ -55,14 +55,16 @@ void RestRemoteConfig::Fetch(CloudCallback<> done) {
 }
 
 void RestRemoteConfig::Install(CloudCallback<> done) {
-    const std::string id = file_.HasKey(InstallationKey) ? file_.LoadText(InstallationKey) : NewInstallationId();
-    HttpRequest request = Rest::Request(
-        "POST",
-        fmt::format("{}/v1/projects/{}/installations", settings_.InstallationsHost, Http::Escape(settings_.ProjectId)),
-        Json::MakeObject({{"fid", id},
-                          {"authVersion", "FIS_v2"},
-                          {"appId", settings_.AppId},
-                          {"sdkVersion", "w:" + Device::Version()}}));
+    const std::string id =
+        file_.HasKey(InstallationKey) ? file_.LoadText(InstallationKey) : NewInstallationId();
+    HttpRequest request =
+        Rest::Request("POST",
+                      fmt::format("{}/v1/projects/{}/installations", settings_.InstallationsHost,
+                                  Http::Escape(settings_.ProjectId)),
+                      Json::MakeObject({{"fid", id},
+                                        {"authVersion", "FIS_v2"},
+                                        {"appId", settings_.AppId},
+                                        {"sdkVersion", "w:" + Device::Version()}}));
     request.Headers.emplace_back("x-goog-api-key", settings_.ApiKey);
 
     Send(std::move(request), [this, id, done = std::move(done)](const Rest::Answer& answer) {
@@ -73,7 +75,8 @@ void RestRemoteConfig::Install(CloudCallback<> done) {
         const std::string lifetime = Engine::ReplaceAll(token["expiresIn"].ToText(), "s", "");
         file_.StoreText(InstallationKey, answer.Body["fid"].IsString() ? answer.Body["fid"].AsString() : id);
         file_.StoreText(TokenKey, token["token"].AsString());
-        file_.StoreInt(TokenExpiryKey, Now() + Engine::ParseNumber<int>(lifetime).value_or(0) - SecondsToRenewEarly);
+        file_.StoreInt(TokenExpiryKey,
+                       Now() + Engine::ParseNumber<int>(lifetime).value_or(0) - SecondsToRenewEarly);
         done({});
     });
 }

@@ -91,9 +91,12 @@ std::size_t CurlTransfer::OnBody(char* bytes, std::size_t /*unit*/, std::size_t 
     if (self.tooLong_) return 0;
     self.body_.append(bytes, size);
     if (self.request_.Progress) {
+        // Both as sent, which is before the body is unpacked.
+        curl_off_t received = 0;
         curl_off_t total = 0;
+        curl_easy_getinfo(self.handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
         curl_easy_getinfo(self.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        self.request_.Progress(static_cast<std::int64_t>(self.body_.size()), std::max<curl_off_t>(total, 0));
+        self.request_.Progress(received, std::max<curl_off_t>(total, 0));
     }
     return size;
 }

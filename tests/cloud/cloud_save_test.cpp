@@ -88,7 +88,8 @@ TEST_F(CloudSaveTest, WhichCopyWins) {
         {"ForceReset", 2000, Document(2500, "ForceReset"), 0},
         {"ForceReset of a broken document", 2000, Json::Parse(R"({"ForceReset": true, "LastSave": []})"), 0},
         {"no player in it", 1000, Json::Parse(R"({"LastSave": 2000, "ForceUpdate": true})"), 1},
-        {"unreadable", 1000, Json::Parse(R"({"LastSave": 2000, "PlayerInfoModels": {"MainGame": {"Items": 1}}})"), 1},
+        {"unreadable", 1000,
+         Json::Parse(R"({"LastSave": 2000, "PlayerInfoModels": {"MainGame": {"Items": 1}}})"), 1},
         {"always online", 2000, Document(1000), 2, false},
         {"always online, no document", 2000, std::nullopt, 0, false},
     };
@@ -203,7 +204,8 @@ TEST_F(CloudSaveTest, ASignInAfterItsTimeoutChangesNothing) {
 
 TEST_F(CloudSaveTest, AFailedSocialSignInGivesTheAnonymousOneItsWholeTime) {
     std::vector<std::string> failures;
-    BackendManager::OnBackendConnectionFailed.Subscribe(this, [&](const std::string& origin) { failures.push_back(origin); });
+    BackendManager::OnBackendConnectionFailed.Subscribe(
+        this, [&](const std::string& origin) { failures.push_back(origin); });
     cloud_->SignInResult.reset();
     Make<SocialManager>().FinishAuthenticate(true);
     Begin(/*allowOfflineLoad=*/false);

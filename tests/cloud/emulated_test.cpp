@@ -22,7 +22,8 @@ class WithEmulators : public Base {
 protected:
     void SetUp() override {
         const char* hosts = std::getenv("PRALO_EMULATORS");
-        if (hosts == nullptr) GTEST_SKIP() << "No emulators are running: run this through tests/cloud/emulators.py";
+        if (hosts == nullptr)
+            GTEST_SKIP() << "No emulators are running: run this through tests/cloud/emulators.py";
         hosts_ = Json::Parse(hosts);
         rest_.ServeConfig();
         settings_ = SettingsFor(rest_.Url(), hosts_.AsObject());
@@ -30,15 +31,17 @@ protected:
 
     /// Sets fields, given as Firestore's typed values, with an operator's rights. Needs a running engine.
     void OperatorSets(const std::string& path, const std::string& fields) {
-        std::string url = hosts_["Firestore"].ToText() + "/v1/projects/demo-game/databases/(default)/documents/" + path + "?";
+        std::string url = hosts_["Firestore"].ToText() +
+                          "/v1/projects/demo-game/databases/(default)/documents/" + path + "?";
         const Json typed = Json::Parse(fields);
         for (const auto& [name, value] : typed.AsObject()) url += "updateMask.fieldPaths=" + name + "&";
         std::optional<Platform::HttpResponse> answer;
-        Platform::Http::Send({.Method = "PATCH",
-                              .Url = url,
-                              .Headers = {{"Authorization", "Bearer owner"}, {"Content-Type", "application/json"}},
-                              .Body = Json::MakeObject({{"fields", typed}}).Dump()},
-                             [&](const Platform::HttpResponse& response) { answer = response; });
+        Platform::Http::Send(
+            {.Method = "PATCH",
+             .Url = url,
+             .Headers = {{"Authorization", "Bearer owner"}, {"Content-Type", "application/json"}},
+             .Body = Json::MakeObject({{"fields", typed}}).Dump()},
+            [&](const Platform::HttpResponse& response) { answer = response; });
         while (!answer && Platform::Http::AwaitAnswer(1)) Dispatcher().RunPosted();
         ASSERT_TRUE(answer && answer->IsSuccess());
     }
@@ -116,8 +119,11 @@ TEST_F(EmulatedRestTest, TheRulesRefuseAnotherPlayersDocument) {
     EXPECT_THAT(Explain(Get(victim).first), refused);
     EXPECT_THAT(Set(victim, document), refused);
     EXPECT_THAT(Delete(victim), refused);
-    EXPECT_THAT(Explain(Fetched<Json::Array>([](auto done) { Client().Documents().Query("users", {}, done); }).first), refused);
-    EXPECT_THAT(Failure([&](auto done) { Client().Documents().Set("leagues", "mine", document, done); }), refused);
+    EXPECT_THAT(
+        Explain(Fetched<Json::Array>([](auto done) { Client().Documents().Query("users", {}, done); }).first),
+        refused);
+    EXPECT_THAT(Failure([&](auto done) { Client().Documents().Set("leagues", "mine", document, done); }),
+                refused);
 
     Files = std::make_shared<Platform::MemoryFileSystem>();
     Connect(settings_);
@@ -167,7 +173,8 @@ TEST_F(EmulatedRestTest, ALinkedCredentialLeadsBackToItsPlayerUntilItIsUnlinked)
     const std::string second = NewUser();
     startUp();
     EXPECT_FALSE(succeeds(&Service::LinkWithCredential, credential)) << "it is taken";
-    EXPECT_TRUE(succeeds(&Service::RegisterWithCredential, Platform::CloudCredential{"google.com", Secret + "bad"}));
+    EXPECT_TRUE(
+        succeeds(&Service::RegisterWithCredential, Platform::CloudCredential{"google.com", Secret + "bad"}));
     EXPECT_EQ(Player().GetPlayerId(), second) << "a bad credential falls back to the anonymous user";
     EXPECT_FALSE(Logged(Secret));
     EXPECT_TRUE(succeeds(&Service::RegisterWithCredential, credential));
@@ -181,8 +188,8 @@ TEST_F(EmulatedRestTest, ALinkedCredentialLeadsBackToItsPlayerUntilItIsUnlinked)
 TEST_F(EmulatedRestTest, TheFunctionTellsTheTime) {
     NewUser();
     const std::int64_t before = std::time(nullptr);
-    const auto [result, answer] =
-        Fetched<Json>([](auto done) { Client().Functions().Call("getServerTime", Json::MakeObject(), done); });
+    const auto [result, answer] = Fetched<Json>(
+        [](auto done) { Client().Functions().Call("getServerTime", Json::MakeObject(), done); });
     ASSERT_EQ(Explain(result), "");
     EXPECT_THAT(answer["value"].AsInteger(), AllOf(Ge(before), Le(std::time(nullptr) + 1)));
 }
@@ -190,12 +197,15 @@ TEST_F(EmulatedRestTest, TheFunctionTellsTheTime) {
 TEST_F(EmulatedRestTest, ANewPlayerJoinsTheEmptiestLeague) {
     NewUser();
     for (const int players : {5, 2, 9}) {
-        OperatorSets(fmt::format("leagues/{}", players),
-                     fmt::format(R"({{"Players": {{"integerValue": "{0}"}}, "Id": {{"stringValue": "of{0}"}}}})", players));
+        OperatorSets(
+            fmt::format("leagues/{}", players),
+            fmt::format(R"({{"Players": {{"integerValue": "{0}"}}, "Id": {{"stringValue": "of{0}"}}}})",
+                        players));
     }
     OperatorSets("leagues/0", R"({"Id": {"stringValue": "uncounted"}})");
     const auto below = [this](int limit) {
-        return Fetched<Json::Array>([=](auto done) { Client().Documents().Query("leagues", {{"Players", limit}}, done); });
+        return Fetched<Json::Array>(
+            [=](auto done) { Client().Documents().Query("leagues", {{"Players", limit}}, done); });
     };
     EXPECT_EQ(below(9).second.size(), 2U);
     EXPECT_TRUE(below(2).first.IsCompleted() && below(2).second.empty());
@@ -227,7 +237,9 @@ protected:
         Order(R"({"LastSave": {"integerValue": "1000"}})");
     }
 
-    void Order(const std::string& fields) { OperatorSets("users/" + PlayerManager::Instance()->GetPlayerId(), fields); }
+    void Order(const std::string& fields) {
+        OperatorSets("users/" + PlayerManager::Instance()->GetPlayerId(), fields);
+    }
     void AwaitSave() {
         game_->Wait(1);
         ASSERT_TRUE(game_->WaitUntil([] { return !Platform::Http::AwaitAnswer(0); }, 15));
@@ -246,7 +258,8 @@ TEST_F(EmulatedGameTest, ProgressComesBackAfterTheLocalSaveIsLost) {
     ASSERT_EQ(Level(), 2);
     game_->Quit();
     using enum std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(folder_ / "data/cloudUser.sav").permissions(), owner_read | owner_write);
+    EXPECT_EQ(std::filesystem::status(folder_ / "data/cloudUser.sav").permissions(),
+              owner_read | owner_write);
 
     RemoveLocalPlayer();
     StartOnline();

@@ -45,12 +45,13 @@ TEST_F(LoopbackGameTest, NewerBalanceIsDownloadedUsedAndKept) {
     balance.Set("title_data_version", 9000);
     balance.Set("game", Json::Parse(R"({"StartingBalance": 777, "MinOfflineTime": 60})"));
     server_.ServeConfig({{WantedVersionKey(), "9000"}, {"android_url", "https://store.example/new"}});
-    server_.On("/v0/b/demo-game.firebasestorage.app/o/android_title_data_9000.json?alt=media", {balance.Dump()});
+    server_.On("/v0/b/demo-game.firebasestorage.app/o/android_title_data_9000.json?alt=media",
+               {balance.Dump()});
 
     Start(Online());
     EXPECT_EQ(ResourceManager::Instance()->GetResourceAmount(ResourceManager::POINTS), 777);
     EXPECT_EQ(TitleManager::Instance()->GetFromTitleData("android_url"), "https://store.example/new");
-    EXPECT_TRUE(game_->Logged(fmt::format("Progress: {0} of {0} bytes", balance.Dump().size())));
+    EXPECT_TRUE(game_->Logged("bytes transferred."));
 
     Start(Online());
     EXPECT_TRUE(game_->Logged("Loading last-saved title data. Version: 9000"));
@@ -60,8 +61,9 @@ TEST_F(LoopbackGameTest, NewerBalanceIsDownloadedUsedAndKept) {
 TEST_F(LoopbackGameTest, ATooOldApplicationStopsAtForceUpdate) {
     server_.ServeConfig({{"min_android_version", "999.0"}});
     Launch(Online());
-    Play("wait-tappable ForceUpdate/Update\nkey back\nwait 20\nexpect Time to update\nexpect-not Close\n"
-         "tap ForceUpdate/Update\nexpect-url pralofactory.example/store");
+    Play(
+        "wait-tappable ForceUpdate/Update\nkey back\nwait 20\nexpect Time to update\nexpect-not Close\n"
+        "tap ForceUpdate/Update\nexpect-url pralofactory.example/store");
     EXPECT_EQ(Scenes::ActiveName(), "boot");
     EXPECT_TRUE(server_.Received("/documents/").empty());
 }
@@ -72,18 +74,21 @@ TEST_F(LoopbackGameTest, QuittingDoesNotWaitForeverForASave) {
     AddGems(5);
     game_->Quit();
     EXPECT_EQ(server_.Received("/documents/").back().Method, "PATCH");
-    EXPECT_FALSE(game_->Logged("Set firestore document encountered an error")) << "it sat out the request's own limit";
+    EXPECT_FALSE(game_->Logged("Set firestore document encountered an error"))
+        << "it sat out the request's own limit";
     Start({});
     EXPECT_EQ(Gems(), 5);
 }
 
-TEST_F(LoopbackGameTest, TheSettingsOfferRatingFromTheSecondLevelUntilItIsAnswered) {
+TEST_F(LoopbackGameTest, TheSettingsOfferRatingFromTheThirdLevelUntilItIsAnswered) {
     const std::string openSettings = "wait-tappable Settings\ntap Settings\nwait 1\n";
     Start({});
-    Play("skip-tutorials\n" + openSettings + "expect-not RateOffer/RateUs\nkey back\nwait 1");
     Drive::SkipTo(*game_, 2);
-    Play(openSettings + "tap RateUs\nwait 1\ntap Later\nwait 1\ntap RateUs\nwait 1\ntap Rate\nwait 1\n"
-                        "expect-url pralofactory.example/store\nexpect-not RateOffer/RateUs\nquit");
+    Play(openSettings + "expect-not RateOffer/RateUs\nkey back\nwait 1");
+    Drive::SkipTo(*game_, 3);
+    Play(openSettings +
+         "tap RateUs\nwait 1\ntap Later\nwait 1\ntap RateUs\nwait 1\ntap Rate\nwait 1\n"
+         "expect-url pralofactory.example/store\nexpect-not RateOffer/RateUs\nquit");
     Start({});
     Play(openSettings + "expect SettingsDialog\nexpect-not RateOffer/RateUs");
 }
@@ -153,7 +158,8 @@ TEST_P(FaultyCloudTest, TheGameReachesTheFloorWithItsSaveWhole) {
 
     // Again with the first services in order, so that the later ones are reached and a save could be sent.
     server_.ServeConfig({{WantedVersionKey(), "9000"}});
-    ExpectAWholeGame(SettingsFor(server_.Url(), {{"Storage", faultyUrl}, {"Firestore", faultyUrl}}), 6 + 6 + 5);
+    ExpectAWholeGame(SettingsFor(server_.Url(), {{"Storage", faultyUrl}, {"Firestore", faultyUrl}}),
+                     6 + 6 + 5);
     EXPECT_TRUE(game_->Logged("Downloading android_title_data_9000.json"));
     EXPECT_TRUE(game_->Logged("because the server's copy was not read"));
     EXPECT_EQ(std::ranges::count(faulty.Received(), "PATCH", &LoopbackServer::Request::Method), 0);
@@ -162,12 +168,13 @@ TEST_P(FaultyCloudTest, TheGameReachesTheFloorWithItsSaveWhole) {
     EXPECT_EQ(Gems(), gems_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultyCloudTest,
-                         testing::Values(Fault{"Refuses"}, Fault{"Hangs", Reply{.Delivery = Manner::Never}},
-                                         Fault{"Answers500", Reply{R"({"error": {"status": "INTERNAL"}})", 500}},
-                                         Fault{"Garbage", Reply{"\xFF\x01<html>{["}},
-                                         Fault{"OtherJson", Reply{R"({"fields": 7, "entries": [], "result": {}})"}},
-                                         Fault{"HalfABody", Reply{.Body = "{}", .Delivery = Manner::HalfABody}}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyCloudTest,
+    testing::Values(Fault{"Refuses"}, Fault{"Hangs", Reply{.Delivery = Manner::Never}},
+                    Fault{"Answers500", Reply{R"({"error": {"status": "INTERNAL"}})", 500}},
+                    Fault{"Garbage", Reply{"\xFF\x01<html>{["}},
+                    Fault{"OtherJson", Reply{R"({"fields": 7, "entries": [], "result": {}})"}},
+                    Fault{"HalfABody", Reply{.Body = "{}", .Delivery = Manner::HalfABody}}),
+    testing::PrintToStringParamName());
 
 }  // namespace

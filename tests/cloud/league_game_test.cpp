@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(LeagueGameTest, LevelsFindTheirWorldsAndLocks) {
-    StartSdk(R"({"worlds": [{"WorldId": 1, "Prereqs": [{"$type": "FlagPrereq", "Key": "open", "Value": true, "Comparison": "eq"}]}],
+    StartSdk(
+        R"({"worlds": [{"WorldId": 1, "Prereqs": [{"$type": "FlagPrereq", "Key": "open", "Value": true, "Comparison": "eq"}]}],
                  "world_levels": [{"WorldId": 2, "LevelId": 7}, {"WorldId": 1, "LevelId": 1}, {"WorldId": 2, "LevelId": 3}]})");
     ASSERT_EQ(Progress().GetAllWorlds().size(), 2U);
     EXPECT_EQ(Progress().GetAllWorlds()[1].Levels.at(0).LevelId, 7);

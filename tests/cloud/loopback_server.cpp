@@ -49,7 +49,8 @@ struct LoopbackServer::State {
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(Lock);
-        Requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        Requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         Reply reply{.Status = 404};
         for (const auto& [part, candidate] : Replies) {
             if (request.target.find(part) != std::string::npos) reply = candidate;
@@ -58,7 +59,8 @@ struct LoopbackServer::State {
         if (reply.Delivery == Reply::Manner::Never) Ending.wait(lock, [this] { return Ended; });
         response.status = reply.Status;
         if (!reply.ETag.empty()) response.set_header("ETag", reply.ETag);
-        if (reply.Delivery != Reply::Manner::HalfABody) return response.set_content(reply.Body, "application/json");
+        if (reply.Delivery != Reply::Manner::HalfABody)
+            return response.set_content(reply.Body, "application/json");
         response.set_content_provider(reply.Body.size() * 2, "application/json",
                                       [body = reply.Body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           sink.write(body.data(), body.size());
@@ -69,7 +71,8 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer(Transport transport) : state_(std::make_unique<State>()) {
     State& state = *state_;
-    state.Server = transport == Transport::Plain ? std::make_unique<httplib::Server>() : MakeTlsServer(state.PublicKey);
+    state.Server =
+        transport == Transport::Plain ? std::make_unique<httplib::Server>() : MakeTlsServer(state.PublicKey);
     const httplib::Server::Handler answer = std::bind_front(&State::Answer, &state);
     state.Server->Get(".*", answer).Post(".*", answer).Patch(".*", answer).Delete(".*", answer);
     state.Server->set_keep_alive_max_count(1);
@@ -105,11 +108,14 @@ void LoopbackServer::On(const std::string& part, Reply reply) {
 std::vector<LoopbackServer::Request> LoopbackServer::Received(const std::string& part) const {
     const std::scoped_lock lock(state_->Lock);
     std::vector<Request> found = state_->Requests;
-    std::erase_if(found, [&](const Request& request) { return request.Target.find(part) == std::string::npos; });
+    std::erase_if(found,
+                  [&](const Request& request) { return request.Target.find(part) == std::string::npos; });
     return found;
 }
 
 void LoopbackServer::ServeConfig(const Json::Members& entries) {
-    On("/installations", {R"({"fid": "given-id", "authToken": {"token": "secret-installation", "expiresIn": "604800s"}})"});
-    On("firebase:fetch", {.Body = Json::MakeObject({{"entries", entries}, {"state", "UPDATE"}}).Dump(), .ETag = "tag-1"});
+    On("/installations",
+       {R"({"fid": "given-id", "authToken": {"token": "secret-installation", "expiresIn": "604800s"}})"});
+    On("firebase:fetch",
+       {.Body = Json::MakeObject({{"entries", entries}, {"state", "UPDATE"}}).Dump(), .ETag = "tag-1"});
 }

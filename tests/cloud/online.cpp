@@ -4,19 +4,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/factory/progression/progression_manager.h"
 #include "platform/cloud/rest_client.h"
 #include "platform/device/settings.h"
 #include "platform/http/curl_client.h"
 #include "platform/storage/storage.h"
-#include "sdk/economy/idle/idle_user_manager.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/script.h"
 
-using namespace TalwickSdk;
-
 Json SettingsFor(const std::string& url, const Json::Members& otherHosts) {
     Json hosts;
-    for (const char* name : {"Auth", "Token", "Firestore", "Functions", "Storage", "Installations", "RemoteConfig"}) {
+    for (const char* name :
+         {"Auth", "Token", "Firestore", "Functions", "Storage", "Installations", "RemoteConfig"}) {
         hosts.Set(name, url);
     }
     for (const auto& [name, host] : otherHosts) hosts.Set(name, host);
@@ -27,8 +26,12 @@ Json SettingsFor(const std::string& url, const Json::Members& otherHosts) {
 
 void ServeHealthyCloud(LoopbackServer& server) {
     server.ServeConfig();
-    server.On(":signUp", {R"({"localId": "u1", "idToken": "secret-1", "refreshToken": "secret-refresh", "expiresIn": "3600"})"});
-    server.On("/token", {R"({"user_id": "u1", "id_token": "secret-2", "refresh_token": "secret-refresh", "expires_in": "3600"})"});
+    server.On(
+        ":signUp",
+        {R"({"localId": "u1", "idToken": "secret-1", "refreshToken": "secret-refresh", "expiresIn": "3600"})"});
+    server.On(
+        "/token",
+        {R"({"user_id": "u1", "id_token": "secret-2", "refresh_token": "secret-refresh", "expires_in": "3600"})"});
     server.On("/getServerTime", {fmt::format(R"({{"result": {}}})", std::time(nullptr))});
     server.On("/documents/", {R"({"error": {"status": "NOT_FOUND"}})", 404});
 }
@@ -41,9 +44,11 @@ void RestTest::Connect(const Json& settings) {
 }
 
 void RestTest::Settle() {
-    Frames();
-    while (Platform::Http::AwaitAnswer(1)) Frames();
-    Frames();
+    // An answer may lead to the next request by way of posted work.
+    for (int quietFrames = 0; quietFrames < 3;) {
+        Frames();
+        quietFrames = Platform::Http::AwaitAnswer(1) ? 0 : quietFrames + 1;
+    }
 }
 
 std::string RestTest::Explain(const Platform::CloudResult& result) {
@@ -71,11 +76,12 @@ void OnlineGameTest::Launch(const Json& settings, const std::string& locale) {
     End();
     std::ofstream(folder_ / "settings.json") << (settings.IsNull() ? "{}" : settings.Dump());
     // In "dev" the SDK logs everything.
-    game_.emplace(Drive::DriverOptions{
-        .Game = {.DataDir = folder_ / "data", .Environment = "dev", .SettingsFile = folder_ / "settings.json"},
-        .ContentRoots = {TestContentRoots().front()},
-        .Utc = static_cast<double>(std::time(nullptr)),
-        .Locale = locale});
+    game_.emplace(Drive::DriverOptions{.Game = {.DataDir = folder_ / "data",
+                                                .Environment = "dev",
+                                                .SettingsFile = folder_ / "settings.json"},
+                                       .ContentRoots = {TestContentRoots().front()},
+                                       .Utc = static_cast<double>(std::time(nullptr)),
+                                       .Locale = locale});
 }
 
 void OnlineGameTest::Start(const Json& settings) {
@@ -94,7 +100,7 @@ void OnlineGameTest::RemoveLocalPlayer() {
 }
 
 int OnlineGameTest::Level() {
-    return 1 + static_cast<int>(IdleUserManager::Instance()->GetSavedStat("level", GameModeConstants::NONE)->Game);
+    return ProgressionManager::Instance()->GetCurrentProgressionLevelNumber() + 1;
 }
 
 int OnlineGameTest::Gems() {

@@ -25,7 +25,8 @@ protected:
 
     Platform::HttpResponse Send(Platform::HttpRequest request) {
         Platform::HttpResponse answer{"no answer"};
-        Platform::Http::Send(std::move(request), [&](const Platform::HttpResponse& response) { answer = response; });
+        Platform::Http::Send(std::move(request),
+                             [&](const Platform::HttpResponse& response) { answer = response; });
         Settle();
         return answer;
     }
@@ -41,8 +42,10 @@ TEST_F(LoopbackTest, AnAnswerIsBoundedInSizeAndTimeAndOnlyTheWebIsReached) {
     server_.On("/long", {std::string(5000, 'x')});
     server_.On("/hang", {.Delivery = Manner::Never});
     EXPECT_EQ(Send({.Url = server_.Url() + "/long", .MaxAnswerBytes = 5000}).Body.size(), 5000U);
-    EXPECT_EQ(Send({.Url = server_.Url() + "/long", .MaxAnswerBytes = 4999}).NetworkError, "The answer is too long");
-    EXPECT_THAT(Send({.Url = server_.Url() + "/hang", .TimeoutSeconds = 0.1}).NetworkError, HasSubstr("Timeout"));
+    EXPECT_EQ(Send({.Url = server_.Url() + "/long", .MaxAnswerBytes = 4999}).NetworkError,
+              "The answer is too long");
+    EXPECT_THAT(Send({.Url = server_.Url() + "/hang", .TimeoutSeconds = 0.1}).NetworkError,
+                HasSubstr("Timeout"));
     EXPECT_THAT(Send({.Url = "file:///etc/hostname"}).NetworkError, HasSubstr("protocol"));
 }
 
@@ -110,8 +113,10 @@ TEST_F(LoopbackTest, TheTokenIsRenewedWhenItIsOldOrRefused) {
     EXPECT_FALSE(Get().first.IsCompleted());
 
     std::vector<std::string> tokens;
-    for (const auto& request : server_.Received("/documents/")) tokens.push_back(request.Headers.at("Authorization"));
-    EXPECT_THAT(tokens, ElementsAre("Bearer secret-1", "Bearer secret-2", "Bearer secret-2", "Bearer secret-2"));
+    for (const auto& request : server_.Received("/documents/"))
+        tokens.push_back(request.Headers.at("Authorization"));
+    EXPECT_THAT(tokens,
+                ElementsAre("Bearer secret-1", "Bearer secret-2", "Bearer secret-2", "Bearer secret-2"));
     EXPECT_EQ(server_.Received("/token").size(), 2U);
 }
 
@@ -121,7 +126,9 @@ TEST_F(LoopbackTest, NoBrokenAnswerPassesForAMissingDocumentOrASave) {
     for (const auto& reply : broken) {
         server_.On("/documents/", reply);
         EXPECT_NE(Explain(Get().first), "") << reply.Body;
-        EXPECT_NE(Failure([](auto done) { Client().Documents().Set("users", "u1", Json::MakeObject(), done); }), "");
+        EXPECT_NE(
+            Failure([](auto done) { Client().Documents().Set("users", "u1", Json::MakeObject(), done); }),
+            "");
     }
     server_.On("/documents/", {R"({"updateTime": "t", "fields": {"LastSave": {"integerValue": "1x"}}})"});
     EXPECT_NE(Explain(Get().first), "");
@@ -153,8 +160,9 @@ TEST_F(LoopbackTest, RemoteConfigRegistersOnceAndKeepsWhatHasNotChanged) {
     const auto fetches = server_.Received("/v1/projects/demo-game/namespaces/firebase:fetch?key=secret-key");
     ASSERT_EQ(fetches.size(), 3U);
     EXPECT_EQ(fetches[1].Headers.at("If-None-Match"), "tag-1");
-    EXPECT_THAT(fetches[1].Body, HasSubstr(R"("app_instance_id":"given-id","app_instance_id_token":"secret-installation",)"
-                                           R"("app_id":"app-1","language_code":"en-US")"));
+    EXPECT_THAT(fetches[1].Body,
+                HasSubstr(R"("app_instance_id":"given-id","app_instance_id_token":"secret-installation",)"
+                          R"("app_id":"app-1","language_code":"en-US")"));
 }
 
 }  // namespace

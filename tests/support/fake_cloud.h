@@ -67,15 +67,21 @@ private:
         AnswerSignIn = std::move(done);
     }
     void GetGameCenterCredential(Callback<Credential> done) override { done({}, {"gc.apple.com", "token"}); }
-    void SignIn(const Credential& /*credential*/, Callback<> done) override { AnswerSignIn = std::move(done); }
+    void SignIn(const Credential& /*credential*/, Callback<> done) override {
+        AnswerSignIn = std::move(done);
+    }
     void Link(const Credential& /*credential*/, Callback<> done) override { AnswerSignIn = std::move(done); }
     void Unlink(Text /*provider*/, Callback<> done) override { AnswerSignIn = std::move(done); }
 
-    void Get(Text /*collection*/, Text /*id*/, Callback<Snapshot> done) override { AnswerGet = std::move(done); }
+    void Get(Text /*collection*/, Text /*id*/, Callback<Snapshot> done) override {
+        AnswerGet = std::move(done);
+    }
     void Set(Text /*collection*/, Text /*id*/, const Engine::Json& document, Callback<> done) override {
         Writes.push_back({document, std::move(done)});
     }
-    void Delete(Text collection, Text id, Callback<> done) override { Set(collection, id, {}, std::move(done)); }
+    void Delete(Text collection, Text id, Callback<> done) override {
+        Set(collection, id, {}, std::move(done));
+    }
     void Query(Text /*collection*/, const std::optional<FieldBelow>& /*filter*/,
                Callback<Engine::Json::Array> done) override {
         AnswerQuery = std::move(done);

@@ -1,4 +1,5 @@
-// The start-up steps that sign the player in. Both come after the backend step and before the server's player.
+// The start-up steps that sign the player in. Both come after the backend step and before the server's
+// player.
 #pragma once
 
 #include <memory>

@@ -31,7 +31,8 @@ void FirebaseAuthenticationService::RegisterWithDeviceId(Callback callback) {
     }));
 }
 
-void FirebaseAuthenticationService::AnonymousSignInEnded(const CloudResult& result, const Callback& callback) {
+void FirebaseAuthenticationService::AnonymousSignInEnded(const CloudResult& result,
+                                                         const Callback& callback) {
     if (result.IsCompleted()) return FinishRegister(callback);
     if (!result.IsCanceled()) LogHelper::LogSdk("Anonymous login was faulted", FIREBASE_SERVICES_TAG);
     ReportCloudFailure(result, "Anonymous login was canceled.", "Firebase authentication error: ");
@@ -40,46 +41,51 @@ void FirebaseAuthenticationService::AnonymousSignInEnded(const CloudResult& resu
 
 void FirebaseAuthenticationService::RegisterWithGameCenter(Callback callback) {
     LogHelper::LogSdk("Logging in with Game Center", FIREBASE_SERVICES_TAG);
-    Auth().GetGameCenterCredential(Guarded([this, callback](const CloudResult& result, const CloudCredential& credential) {
+    Auth().GetGameCenterCredential(Guarded([this, callback](const CloudResult& result,
+                                                            const CloudCredential& credential) {
         if (result.IsCompleted()) return RegisterWithCredential(credential, callback);
         ReportCloudFailure(result, "GC Credential Task was canceled.", "GC Credential Task - Exception: ");
         RegisterWithDeviceId(callback);
     }));
 }
 
-void FirebaseAuthenticationService::RegisterWithCredential(const CloudCredential& credential, Callback callback) {
+void FirebaseAuthenticationService::RegisterWithCredential(const CloudCredential& credential,
+                                                           Callback callback) {
     SetTimeOut(callback);
     Auth().SignIn(credential, Guarded([this, callback](const CloudResult& result) {
-        if (inited_) return;
-        if (result.IsCompleted()) return FinishRegister(callback);
-        ReportCloudFailure(result, "SignInWithCredentialAsync was canceled.",
-                           "SignInWithCredentialAsync encountered an error: ");
-        cancellationTokenSource_.Cancel();
-        RegisterWithDeviceId(callback);
-    }));
+                      if (inited_) return;
+                      if (result.IsCompleted()) return FinishRegister(callback);
+                      ReportCloudFailure(result, "SignInWithCredentialAsync was canceled.",
+                                         "SignInWithCredentialAsync encountered an error: ");
+                      cancellationTokenSource_.Cancel();
+                      RegisterWithDeviceId(callback);
+                  }));
 }
 
 void FirebaseAuthenticationService::LinkWithCredential(const CloudCredential& credential, Callback callback) {
-    Auth().Link(credential, Guarded([provider = credential.Provider, callback = std::move(callback)](const CloudResult& result) {
-        if (result.IsCompleted()) {
-            LogHelper::LogSdk(fmt::format("Credential linked successfully: {} ({})", provider, CurrentUserId()),
-                              FIREBASE_SERVICES_TAG);
-        }
-        ReportCloudFailure(result, "LinkWithCredentialAsync was canceled.",
-                           "LinkWithCredentialAsync encountered an error: ");
-        callback(result.IsCompleted());
-    }));
+    Auth().Link(credential, Guarded([provider = credential.Provider,
+                                     callback = std::move(callback)](const CloudResult& result) {
+                    if (result.IsCompleted()) {
+                        LogHelper::LogSdk(
+                            fmt::format("Credential linked successfully: {} ({})", provider, CurrentUserId()),
+                            FIREBASE_SERVICES_TAG);
+                    }
+                    ReportCloudFailure(result, "LinkWithCredentialAsync was canceled.",
+                                       "LinkWithCredentialAsync encountered an error: ");
+                    callback(result.IsCompleted());
+                }));
 }
 
 void FirebaseAuthenticationService::Unlink(const std::string& provider, Callback callback) {
     Auth().Unlink(provider, Guarded([provider, callback = std::move(callback)](const CloudResult& result) {
-        if (result.IsCompleted()) {
-            LogHelper::LogSdk(fmt::format("Unlink successfully: {} ({})", provider, CurrentUserId()),
+                      if (result.IsCompleted()) {
+                          LogHelper::LogSdk(
+                              fmt::format("Unlink successfully: {} ({})", provider, CurrentUserId()),
                               FIREBASE_SERVICES_TAG);
-        }
-        ReportCloudFailure(result, "Unlink was canceled.", "Unlink encountered an error: ");
-        callback(result.IsCompleted());
-    }));
+                      }
+                      ReportCloudFailure(result, "Unlink was canceled.", "Unlink encountered an error: ");
+                      callback(result.IsCompleted());
+                  }));
 }
 
 void FirebaseAuthenticationService::RefreshCTS(CancellationSource source) {
@@ -93,10 +99,11 @@ void FirebaseAuthenticationService::SetTimeOut(const Callback& callback) {
         if (!std::exchange(inited_, true)) callback(true);
     };
     const auto refresh = [this](CancellationSource source) { RefreshCTS(std::move(source)); };
-    const auto& limits = SdkManager::Instance()->Configuration.BackendConfiguration.FirebaseBackendConfiguration;
-    BackendManager::Instance()->SetBackendTimeout(Origin, limits.AuthTimeout,
-                                                  cancellationTokenSource_, limits.AuthTimeoutWarningFraction,
-                                                  Guarded(expired), Guarded(refresh));
+    const auto& limits =
+        SdkManager::Instance()->Configuration.BackendConfiguration.FirebaseBackendConfiguration;
+    BackendManager::Instance()->SetBackendTimeout(Origin, limits.AuthTimeout, cancellationTokenSource_,
+                                                  limits.AuthTimeoutWarningFraction, Guarded(expired),
+                                                  Guarded(refresh));
 }
 
 void FirebaseAuthenticationService::FinishRegister(const Callback& callback) {
@@ -109,7 +116,8 @@ void FirebaseAuthenticationService::Continue(const Callback& callback) {
     inited_ = true;
     cancellationTokenSource_.Cancel();
     if (const auto user = Auth().CurrentUser()) {
-        LogHelper::LogSdk(fmt::format("UserId: {} ({})", user->DisplayName, user->UserId), FIREBASE_SERVICES_TAG);
+        LogHelper::LogSdk(fmt::format("UserId: {} ({})", user->DisplayName, user->UserId),
+                          FIREBASE_SERVICES_TAG);
         PlayerManager::Instance()->SetPlayerId(user->UserId);
     }
     callback(true);

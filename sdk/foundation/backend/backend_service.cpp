@@ -19,8 +19,8 @@ void ReportCloudProblem(const std::string& text, std::source_location caller) {
     LogHelper::LogSdk(text, LogHelper::FIREBASE_SERVICES_TAG, caller);
 }
 
-void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled, const std::string& failed,
-                        std::source_location caller) {
+void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled,
+                        const std::string& failed, std::source_location caller) {
     if (result.IsCanceled()) ReportCloudProblem(canceled, caller);
     for (const auto& error : result.Errors) ReportCloudProblem(failed + error.Message, caller);
 }

@@ -51,7 +51,8 @@ public:
 void ReportCloudProblem(const std::string& text,
                         std::source_location caller = std::source_location::current());
 /// Reports `canceled`, or `failed` followed by each error's message; nothing for a completed result.
-void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled, const std::string& failed,
+void ReportCloudFailure(const Platform::CloudResult& result, const std::string& canceled,
+                        const std::string& failed,
                         std::source_location caller = std::source_location::current());
 
 namespace BackendEvents {

@@ -42,7 +42,8 @@ bool ServerCopyWins(const FirestorePlayerModel& copy, const PlayerModel& local) 
 /// Tells one playthrough from another.
 std::int64_t FirstLogin(const PlayerModel& record) {
     const auto main = record.PlayerInfoModels.find(GameModeConstants::MAIN_GAME);
-    return main == record.PlayerInfoModels.end() ? 0 : ValueOr(main->second.Timers, TimersConstants::FIRST_LOGIN);
+    return main == record.PlayerInfoModels.end() ? 0
+                                                 : ValueOr(main->second.Timers, TimersConstants::FIRST_LOGIN);
 }
 
 void KeepAside(const PlayerModel& record, std::string_view kind) {
@@ -70,7 +71,8 @@ void FirebaseFirestorePlayerService::InitializePlayer(Callback callback) {
     startUpScene_ = TalwickSceneManager::GetActiveScene();
     const auto attempt = std::make_shared<Attempt>();
     SetTimeOut(LoadOrigin, callback, attempt);
-    const auto answered = [this, attempt, callback](const CloudResult& result, const CloudSnapshot& snapshot) {
+    const auto answered = [this, attempt, callback](const CloudResult& result,
+                                                    const CloudSnapshot& snapshot) {
         if (!attempt->TimedOut) Loaded(result, snapshot, *attempt, callback);
     };
     db_->Documents().Get(Collection, userId_, Guarded(answered));
@@ -90,7 +92,8 @@ void FirebaseFirestorePlayerService::SetTimeOut(const std::string& origin, const
         Answer(callback, success);
     };
     const auto refresh = [attempt](CancellationSource source) { attempt->Source = std::move(source); };
-    const auto& limits = SdkManager::Instance()->Configuration.BackendConfiguration.FirebaseBackendConfiguration;
+    const auto& limits =
+        SdkManager::Instance()->Configuration.BackendConfiguration.FirebaseBackendConfiguration;
     BackendManager::Instance()->SetBackendTimeout(origin, limits.FirestoreTimeout, attempt->Source,
                                                   limits.FirestoreTimeoutWarningFraction, expired, refresh);
 }
@@ -98,8 +101,8 @@ void FirebaseFirestorePlayerService::SetTimeOut(const std::string& origin, const
 void FirebaseFirestorePlayerService::Loaded(const CloudResult& result, const CloudSnapshot& snapshot,
                                             const Attempt& attempt, const Callback& callback) {
     if (result.IsCompleted()) {
-        listener_ = db_->Documents().Listen(Collection, userId_,
-                                            Guarded([this](const CloudSnapshot& later) { DocumentChanged(later); }));
+        listener_ = db_->Documents().Listen(
+            Collection, userId_, Guarded([this](const CloudSnapshot& later) { DocumentChanged(later); }));
         UpdatePlayer(snapshot);
     } else {
         if (!result.IsCanceled()) LogHelper::LogSdk("Get player data was faulted", FIREBASE_SERVICES_TAG);
@@ -162,7 +165,8 @@ void FirebaseFirestorePlayerService::Replace(const FirestorePlayerModel& copy) {
     player.SetPlayerModel(std::move(record), raisesUpdate_ && !copy.ForceReset);
     if (!copy.IsForced()) return;
 
-    // An order stands until a save takes it back. Left for the next pause, a crash would have it obeyed twice.
+    // An order stands until a save takes it back. Left for the next pause, a crash would have it obeyed
+    // twice.
     lastSave_ = PlayerModel::NeverSaved;
     Dispatcher().Post(Guarded([] { PlayerManager::Instance()->SavePlayerData(false); }));
 }
@@ -179,13 +183,15 @@ bool FirebaseFirestorePlayerService::SkipsSave(const PlayerModel& model) const {
     bool skips = false;
     for (const auto& [holds, reason] : reasons) {
         if (!holds) continue;
-        LogHelper::LogSdk(fmt::format("Not sending player data to Firestore because {}", reason), FIREBASE_SERVICES_TAG);
+        LogHelper::LogSdk(fmt::format("Not sending player data to Firestore because {}", reason),
+                          FIREBASE_SERVICES_TAG);
         skips = true;
     }
     return skips;
 }
 
-void FirebaseFirestorePlayerService::SetPlayerData(const PlayerModel& model, bool withTimeout, Callback callback) {
+void FirebaseFirestorePlayerService::SetPlayerData(const PlayerModel& model, bool withTimeout,
+                                                   Callback callback) {
     if (SkipsSave(model)) return Answer(callback, true);
 
     const auto attempt = std::make_shared<Attempt>();
@@ -199,7 +205,8 @@ void FirebaseFirestorePlayerService::SetPlayerData(const PlayerModel& model, boo
     const auto answered = [this, attempt, callback, id, written = model.LastSave](const CloudResult& result) {
         if (attempt->TimedOut) return;
         attempt->Source.Cancel();
-        ReportCloudFailure(result, "Set firestore document was canceled.", "Set firestore document encountered an error: ");
+        ReportCloudFailure(result, "Set firestore document was canceled.",
+                           "Set firestore document encountered an error: ");
         if (!result.IsCompleted()) return Answer(callback, false);
         lastSave_ = written;
         Answer(callback, true);
@@ -221,7 +228,8 @@ void FirebaseFirestorePlayerService::HandleAppQuit() {
     Platform::Cloud::Install(nullptr);
 }
 
-void FirebaseFirestorePlayerService::SetPlayerData(const OrderedMap<std::string, std::string>& /*data*/, Callback callback) {
+void FirebaseFirestorePlayerService::SetPlayerData(const OrderedMap<std::string, std::string>& /*data*/,
+                                                   Callback callback) {
     Answer(callback, false);
 }
 

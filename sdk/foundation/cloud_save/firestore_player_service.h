@@ -34,11 +34,12 @@ private:
         bool TimedOut = false;
     };
 
-    static void SetTimeOut(const std::string& origin, const Callback& callback, const std::shared_ptr<Attempt>& attempt);
+    static void SetTimeOut(const std::string& origin, const Callback& callback,
+                           const std::shared_ptr<Attempt>& attempt);
 
     void SetUserId(const std::string& userId);
-    void Loaded(const Platform::CloudResult& result, const Platform::CloudSnapshot& snapshot, const Attempt& attempt,
-                const Callback& callback);
+    void Loaded(const Platform::CloudResult& result, const Platform::CloudSnapshot& snapshot,
+                const Attempt& attempt, const Callback& callback);
     void UpdatePlayer(const Platform::CloudSnapshot& snapshot);
     void DocumentChanged(const Platform::CloudSnapshot& snapshot);
     void Adopt(const FirestorePlayerModel& copy);

@@ -38,7 +38,8 @@ void PlayerLeagueModel::Describe(Fields& fields) {
 }
 
 void FirebaseFirestoreLeagueService::InitLeagues() {
-    const std::string json = PlayerManager::Instance()->GetFromPlayerData("League", GameModeManager::CurrentGameMode());
+    const std::string json =
+        PlayerManager::Instance()->GetFromPlayerData("League", GameModeManager::CurrentGameMode());
     playerLeagueModel_ = JsonHelper::DesarializeObject<PlayerLeagueModel>(json);
     if (json.empty()) SetInitialLeague();
 }
@@ -61,7 +62,8 @@ void FirebaseFirestoreLeagueService::SetInitialLeague() {
 void FirebaseFirestoreLeagueService::JoinEmptiest(Json::Array leagues, bool capped) {
     std::erase_if(leagues, [](const Json& league) { return !league[PlayersField].IsNumber(); });
     if (leagues.empty() || (capped && Random::Float(0, 1) >= ChanceToJoinACappedLeague)) return;
-    league_ = *std::ranges::min_element(leagues, {}, [](const Json& league) { return league[PlayersField].AsNumber(); });
+    league_ = *std::ranges::min_element(leagues, {},
+                                        [](const Json& league) { return league[PlayersField].AsNumber(); });
     playerLeagueModel_ = {.LeagueId = league_["Id"].ToText(), .LastLeagueTier = -1};
 }
 

@@ -35,7 +35,8 @@ void AWSProgressService::TitleInitialized() {
 }
 
 void AWSProgressService::PlayerInitialized() {
-    const std::string json = PlayerManager::Instance()->GetFromPlayerData(ProgressKey, GameModeManager::CurrentGameMode());
+    const std::string json =
+        PlayerManager::Instance()->GetFromPlayerData(ProgressKey, GameModeManager::CurrentGameMode());
     ProgressManager::Instance()->SetWorldsProgress(ReadList<WorldProgressModel>(json));
     ProgressEvents::WorldsProgressInitialized();
 }
@@ -97,7 +98,8 @@ void ProgressManager::SetLevelProgress(int worldId, int levelId, int score) {
     LevelProgressModel& level = GetLevelProgress(worldId, levelId);
     if (level.Score >= score) return;
     level.Score = score;
-    PlayerManager::Instance()->SetPlayerData(ProgressKey, {JsonHelper::SerializeObject(worldsProgress_), false},
+    PlayerManager::Instance()->SetPlayerData(ProgressKey,
+                                             {JsonHelper::SerializeObject(worldsProgress_), false},
                                              GameModeManager::CurrentGameMode());
 }
 

@@ -1,5 +1,5 @@
-// For a game made of worlds and levels: their map, their locks and the best scores. A start-up step, after the
-// title data and the player. What it hands out is good until the next entry is added.
+// For a game made of worlds and levels: their map, their locks and the best scores. A start-up step, after
+// the title data and the player. What it hands out is good until the next entry is added.
 #pragma once
 
 #include <memory>
@@ -51,7 +51,9 @@ public:
     bool IsWorldLocked(int worldId) const;
     bool IsLevelLocked(int worldId, int levelId) const;
 
-    void SetWorldsProgress(std::vector<WorldProgressModel> progress) { worldsProgress_ = std::move(progress); }
+    void SetWorldsProgress(std::vector<WorldProgressModel> progress) {
+        worldsProgress_ = std::move(progress);
+    }
     const std::vector<WorldProgressModel>& GetAllWorldsProgress() const { return worldsProgress_; }
     WorldProgressModel* GetWorldProgress(int worldId);
     /// These two add a missing entry, without storing it.

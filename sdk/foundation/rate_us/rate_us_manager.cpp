@@ -13,7 +13,8 @@ void RateUsModel::Describe(Fields& fields) {
 }
 
 void RateUsManager::StartLoading() {
-    rateStatus_ = PlayerManager::Instance()->GetCounter(CountersConstants::RATE_US, MAIN_GAME, RateUsConstants::NOT_ASKET_YET);
+    rateStatus_ = PlayerManager::Instance()->GetCounter(CountersConstants::RATE_US, MAIN_GAME,
+                                                        RateUsConstants::NOT_ASKET_YET);
     if (NeedToRate()) RateUsModel = ConfigHelper::LoadConfig<TalwickSdk::RateUsModel>("rate_us");
     FinishedLoading(true);
 }
@@ -24,8 +25,9 @@ void RateUsManager::SetRateStatus(int newRateStatus) {
 }
 
 void RateUsManager::ShowRateUsPanel() {
-    PanelsEvents::ShowPanel("RateUsDialog", PanelBehavior::KeepActive,
-                            WithPanel<RateUsDialog>(Guarded([this](RateUsDialog& dialog) { dialog.InitializeRateUs(this); })));
+    PanelsEvents::ShowPanel(
+        "RateUsDialog", PanelBehavior::KeepActive,
+        WithPanel<RateUsDialog>(Guarded([this](RateUsDialog& dialog) { dialog.InitializeRateUs(this); })));
 }
 
 }  // namespace TalwickSdk

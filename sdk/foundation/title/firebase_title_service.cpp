@@ -55,7 +55,8 @@ void FirebaseTitleService::InitializeTitle(std::function<void(bool)> callback) {
 
 void FirebaseTitleService::ConfigFetched(const CloudResult& result) {
     if (result.IsCompleted()) return ActivateFetched();
-    ReportCloudFailure(result, "Remote config fetch was canceled", "Remote config fetch failed with exception: ");
+    ReportCloudFailure(result, "Remote config fetch was canceled",
+                       "Remote config fetch failed with exception: ");
     if (GoesOnWithout("RemoteConfig")) FinishTitleData();
 }
 
