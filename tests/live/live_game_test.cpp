@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/progression/progression_manager.h"
 #include "platform/store/sandbox_store.h"
 #include "sdk/foundation/helpers/time_helper.h"
@@ -15,7 +16,6 @@
 #include "sdk/presentation/sprites/sprite_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/drive/autoplay/autoplay.h"
-#include "tools/drive/autoplay/habits.h"
 #include "tools/drive/sight.h"
 
 using Drive::CanTap;
@@ -35,14 +35,7 @@ protected:
 
     /// Gets past whatever greets a returning player first.
     void Open(std::string_view button) {
-        Drive::Hand hand(game_);
-        for (int turn = 0, calm = 0; calm < 3; ++turn) {
-            ASSERT_LT(turn, 200) << button << " cannot be tapped\n" << Drive::Tree();
-            calm = CanTap(button) ? calm + 1 : 0;
-            if (calm == 0)
-                std::ranges::any_of(Drive::Habits, [&](Drive::Habit habit) { return habit(hand); });
-            game_.Wait(0.4);
-        }
+        Drive::PlayUntilTappable(game_, button);
         game_.Tap(button);
         game_.Wait(0.5);
     }
@@ -204,14 +197,20 @@ std::string MainGameState() {
     main.Currencies.erase("hard");
     main.Timers.clear();
     main.Data.erase("idle_user");
-    return ToJson(main).Dump(1);
+    std::string state = ToJson(main).Dump(1);
+    const auto stations = PraloGeneratorManager::Instance();
+    for (const auto& station : stations->GetCurrentLevelGenerators()) {
+        state += fmt::format("\n{}: {}", station->Name, stations->GetGeneratorAmount(station->Name));
+    }
+    return state;
 }
 
 TEST_F(LiveGameTest, TheEventSendsThePlayerHomeWithAPrizeAndLeavesTheMainGameAsItWas) {
     SkipTo(4);
     ComeBackOn("2027-02-10 20:00");
     Open("EventButton");
-    PlayerManager::Instance()->SaveLocalFile();
+    ASSERT_TRUE(PraloGeneratorManager::Instance()->UnlockGenerator("generator_1AD", true));
+    game_.Wait(1);
     const std::string before = MainGameState();
     game_.Tap("EnterEvent");
     game_.Wait(1);

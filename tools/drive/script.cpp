@@ -151,6 +151,8 @@ constexpr auto Commands = std::to_array<Command>({
     {"type TEXT", "as from the keyboard", [](const Call& c) { c.Game.Type(c.Args.Rest()); }},
     {"notch TOP BOTTOM", "pixels outside the safe area", Notch},
     {"autoplay LEVEL", "play by taps and drags until that level; 9 is the end", PlayUntil},
+    {"play-until NAME", "play until it can be tapped",
+     [](const Call& c) { PlayUntilTappable(c.Game, c.Args.Rest()); }},
     {"skip-to LEVEL", "restart on that level, without playing",
      [](const Call& c) { SkipTo(c.Game, Engine::Truncate(c.Args.Number())); }},
     {"shot FILE.png", "a screenshot", [](const Call& c) { c.Game.Shot(c.Args.Rest()); }},

@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "game/meta/live/event_dialog.h"
+#include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/live/calendar/calendar_manager.h"
@@ -15,9 +16,14 @@ namespace {
 
 constexpr double RefreshSeconds = 0.5;
 
+bool IsStoryPlaying() {
+    const auto story = MetaAnimationSequenceManager::Instance();
+    return story && story->IsPlayingSequence();
+}
+
 void Show(GameObject& button, bool shown, bool withDot) {
     Ref(button.Find("Dot"))->SetActive(withDot);
-    button.SetActive(shown);
+    button.SetActive(shown && !IsStoryPlaying());
 }
 
 bool HasFreeOffer(const ShopManager& shop) {

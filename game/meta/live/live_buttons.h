@@ -1,5 +1,5 @@
 // The way into the shop, the calendar, the mailbox and the event: it decides which of the HUD's round
-// buttons show, and which of them wears a dot. It lives with its scene.
+// buttons show, and which of them wears a dot. They step aside for the house's story.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -156,6 +156,20 @@ void LeaveHouse(Driver& game) {
     game.Wait(SecondsPerTurn);
 }
 
+void PlayUntilTappable(Driver& game, std::string_view name) {
+    constexpr int CalmTurns = 3;
+    const double deadline = Time::Utc() + StuckAfterSeconds;
+    for (int calm = 0; calm < CalmTurns;) {
+        if (Time::Utc() > deadline) throw DriveError(fmt::format("{} cannot be tapped", name));
+        calm = CanTap(name) ? calm + 1 : 0;
+        if (calm == 0) {
+            TakeTurn(game);
+        } else {
+            game.Wait(SecondsPerTurn);
+        }
+    }
+}
+
 void SkipTo(Driver& game, int level) {
     WaitForFloor(game);
     RequireLevel(level, ProgressionManager::Instance()->GetLastLevel() + 1);

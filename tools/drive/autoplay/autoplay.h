@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Drive {
 
@@ -24,6 +25,9 @@ void WaitForFloor(Driver& game);
 /// Plays until the floor of `level` is ready, and reports each level that it finishes. When it gets nowhere
 /// for ten minutes it leaves the screenshot autoplay-stuck.png and throws DriveError.
 void Autoplay(Driver& game, int level, const std::function<void(const LevelPacing&)>& report = {});
+
+/// Plays through whatever greets the player or covers the screen, until `name` can be tapped and stays so.
+void PlayUntilTappable(Driver& game, std::string_view name);
 
 /// Does not play: grants the bundles and milestones of the levels before `level`, and restarts there.
 void SkipTo(Driver& game, int level);
