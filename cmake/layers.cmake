@@ -24,5 +24,6 @@ function(pralo_content target source output)
   add_custom_target(${target} ALL
     COMMAND /usr/bin/python3 -B ${PROJECT_SOURCE_DIR}/tools/content/build.py
             ${PROJECT_SOURCE_DIR}/${source} ${PROJECT_BINARY_DIR}/${output}
-    COMMENT "Building ${source}")
+    COMMENT "Building ${source}"
+    VERBATIM)
 endfunction()

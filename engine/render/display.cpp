@@ -48,12 +48,24 @@ public:
     }
 };
 
+/// X11 sizes windows in device pixels, and leaves it to each program to be larger on a dense screen. The
+/// number of pixels is a surer sign of one than the measures that a monitor reports.
+float DesktopScale() {
+    constexpr float OrdinaryShortSide = 1080;
+    constexpr float Step = 0.5F;
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(0, &screen) != 0) return 1;
+    const float scale = static_cast<float>(std::min(screen.w, screen.h)) / OrdinaryShortSide;
+    return std::max(1.0F, std::floor(scale / Step) * Step);
+}
+
 Vec2 FittedToDesktop(Vec2 size) {
     constexpr float RoomForTitleBar = 48;
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    const Vec2 room = (Vec2(desktop.w, desktop.h) - Vec2{0, RoomForTitleBar}) / size;
-    return size * std::min({1.0F, room.x, room.y});
+    const float scale = DesktopScale();
+    const Vec2 room = (Vec2(desktop.w, desktop.h) - Vec2{0, RoomForTitleBar * scale}) / size;
+    return size * std::min({scale, room.x, room.y});
 }
 
 SDL_Window* OpenWindow(const DisplayOptions& options) {

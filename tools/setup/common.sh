@@ -45,6 +45,11 @@ job_count() {
 build() {
     local preset=$1
     shift
-    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
-    cmake --build "$root/build/$preset" --parallel "$(job_count)" ${1:+--target} "$@"
+    local folder=$root/build/$preset
+    # A build folder that was moved or copied along with the project still names the old sources.
+    if [ ! -f "$folder/build.ninja" ] ||
+        [ ! "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$folder/CMakeCache.txt")" -ef "$root" ]; then
+        cmake -S "$root" --preset "$preset" --fresh --log-level=WARNING
+    fi
+    cmake --build "$folder" --parallel "$(job_count)" ${1:+--target} "$@"
 }

@@ -95,7 +95,10 @@ class CommandLineTest(ProgramTest):
 class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
-        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1400x1100x24", "-nolisten", "tcp", "-noreset")
+        self.open_display("1400x1100")
+
+    def open_display(self, size):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset")
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def start(self, *command):
@@ -157,6 +160,15 @@ class WindowTest(ProgramTest):
         self.xdotool("mousemove", "--window", window, button[0], button[1], "click", 1)
         wait_for("the counter to change", lambda: (settled_counter() or before) != before)
         self.assertIsNone(game.poll())
+
+    def test_the_window_grows_on_a_dense_screen_and_shrinks_to_fit_a_small_one(self):
+        for screen, expected in (("2880x1800", "810x1440"), ("800x688", "360x640")):
+            with self.subTest(screen=screen):
+                self.open_display(screen)
+                game, window = self.open_window(BUILD / "pralo")
+                geometry = self.xdotool("getwindowgeometry", window)
+                self.stop(game)
+                self.assertIn(expected, geometry)
 
     def test_signals_end_the_game_in_good_order_even_when_it_is_hidden(self):
         for stop, hidden in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGTERM, True)):
