@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/glue/types.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/screen.h"
@@ -54,7 +55,7 @@ void InstallServices(const Launch& launch) {
     if (launch.Speakers) Engine::AudioOutput::OpenSpeakers();
     if (launch.DesktopNotifications) {
         Platform::Notifications::Install(
-            std::make_shared<Platform::DesktopNotificationCentre>("Pralo Factory"));
+            std::make_shared<Platform::DesktopNotificationCentre>(Platform::Device::ProductName()));
     }
 }
 
@@ -76,6 +77,7 @@ std::filesystem::path InstalledContent() {
 
 Application::Application(const Options& options, const Launch& launch) : runtime_(launch.Runtime) {
     RegisterGameTypes();
+    RegisterAnalyticsTypes();
     LoadSettings(options);
     InstallServices(launch);
     Engine::Screen::SetSize(launch.ScreenSize);

@@ -64,4 +64,9 @@ int DesktopDevice::UtcOffsetSeconds(std::int64_t unixTime) const {
     return localtime_r(&moment, &local) == nullptr ? 0 : static_cast<int>(local.tm_gmtoff);
 }
 
+float DesktopDevice::ScreenDpi() const {
+    float diagonal = 0;
+    return SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 ? diagonal : 0;
+}
+
 }  // namespace Platform

@@ -15,6 +15,7 @@ public:
     void KeepScreenAwake(bool awake) override;
     std::string Locale() const override;
     int UtcOffsetSeconds(std::int64_t unixTime) const override;
+    float ScreenDpi() const override;
 
 private:
     // Process ids of the openers that have not been seen to end.

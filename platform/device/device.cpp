@@ -134,8 +134,23 @@ std::string LanguageTag() {
     return tag.size() < 2 || tag == "POSIX" ? "en-US" : tag;
 }
 
+std::string Region() {
+    const std::string locale = Services().Locale();
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t separator = name.find('_');
+    return separator == std::string::npos ? "" : name.substr(separator + 1);
+}
+
 int UtcOffsetSeconds(std::int64_t unixTime) {
     return Services().UtcOffsetSeconds(unixTime);
+}
+
+float ScreenDpi() {
+    return Services().ScreenDpi();
+}
+
+std::string ProductName() {
+    return "Pralo Factory";
 }
 
 std::string Version() {

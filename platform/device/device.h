@@ -19,6 +19,7 @@ public:
     // A POSIX locale name such as "de_AT.UTF-8".
     virtual std::string Locale() const = 0;
     virtual int UtcOffsetSeconds(std::int64_t unixTime) const = 0;
+    virtual float ScreenDpi() const = 0;
 };
 
 // An English device in UTC that remembers what it was asked to do.
@@ -29,12 +30,14 @@ public:
     bool ScreenKeptAwake = false;
     std::string LocaleName = "en_US";
     int UtcOffset = 0;
+    float Dpi = 210;
 
     void SetClipboard(const std::string& text) override { Clipboard = text; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     void KeepScreenAwake(bool awake) override { ScreenKeptAwake = awake; }
     std::string Locale() const override { return LocaleName; }
     int UtcOffsetSeconds(std::int64_t /*unixTime*/) const override { return UtcOffset; }
+    float ScreenDpi() const override { return Dpi; }
 };
 
 namespace Device {
@@ -52,9 +55,14 @@ void KeepScreenAwake(bool awake);
 std::string Language();
 // The user's locale as a language tag, such as "de-AT".
 std::string LanguageTag();
+// The country of the user's locale ("AT"); empty when it names none.
+std::string Region();
 // Local time minus UTC at that moment.
 int UtcOffsetSeconds(std::int64_t unixTime);
+// 0 when it is not known.
+float ScreenDpi();
 
+std::string ProductName();
 // The application's version, such as "1.0.0".
 std::string Version();
 std::string PlatformName();

@@ -57,6 +57,11 @@ bool Flag(std::string_view path, bool fallback) {
     return value != nullptr ? value->AsBool() : fallback;
 }
 
+Json Section(std::string_view path) {
+    const Json* value = Find(path, &Json::IsObject, "an object");
+    return value != nullptr ? *value : Json();
+}
+
 void Apply(std::string_view json) {
     const Json layer = Json::Parse(json);
     if (!layer.IsObject()) throw Engine::JsonError("settings must be a JSON object");

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Json;
+}
+
 namespace Platform::Settings {
 
 // "dev", "staging" or "prod".
@@ -17,6 +21,8 @@ void SetEnvironment(std::string environment);
 std::string Text(std::string_view path, std::string_view fallback = {});
 double Number(std::string_view path, double fallback = 0);
 bool Flag(std::string_view path, bool fallback = false);
+// A whole object, for a record to be read from; null when there is none.
+Engine::Json Section(std::string_view path);
 
 // Lays a JSON object over the settings so far, member by member. Throws std::runtime_error when the text is
 // not one.

@@ -1,5 +1,7 @@
+#include "analytics/glue/types.h"
 #include "game/types.h"
 
 void RegisterTypesUnderTest() {
     RegisterGameTypes();
+    RegisterAnalyticsTypes();
 }

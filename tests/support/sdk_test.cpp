@@ -28,6 +28,8 @@ void SdkTest::CreateSdk(std::string_view titleData) {
     titleData_ = std::string(titleData);
     Platform::Storage::Mount(Files);
     Build(Managers);
+    // The game ignores some events in order to reshape them; tests see them as they are reported.
+    Configuration().AnalyticsConfiguration->EventsToIgnore.clear();
     analytics_ = std::make_shared<RecordedAnalytics>();
     AnalyticsManager::Instance()->AnalyticsServices = {analytics_};
 

@@ -76,6 +76,7 @@ void SettingsDialog::RefreshPersonalizedAds() const {
 void SettingsDialog::SetPersonalizedAds(bool allowed) const {
     PlayerManager::Instance()->SetCounter(AdsConsentKey, allowed ? 1 : 0, GameModeConstants::MAIN_GAME,
                                           false);
+    OnPersonalizedAdsChanged.Raise(allowed);
     RefreshPersonalizedAds();
     PanelsEvents::Back(0);
 }

@@ -17,6 +17,9 @@ public:
     /// A counter of the main game: 1, which it is when absent, allows personalised ads.
     static constexpr const char* AdsConsentKey = "ADS_CONSENT";
 
+    /// With the player's new choice.
+    static inline Event<bool> OnPersonalizedAdsChanged;
+
     /// Hidden: there are no purchases to restore by hand.
     Ref<GameObject> RestoreButton;
     Ref<LinearLayout> Layout;

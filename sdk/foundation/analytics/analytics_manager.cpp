@@ -169,8 +169,8 @@ Routine AnalyticsManager::ReportHealthPeriodically(Ref<FpsCounter> counter) {
 }
 
 void AnalyticsManager::ReportHealth(const FpsCounter& counter) {
-    const double sessionTime = Time::Real();
-    const double foregroundTime = sessionTime - totalBackgroundTime_;
+    const auto sessionTime = static_cast<float>(Time::Real());
+    const auto foregroundTime = static_cast<float>(Time::Real() - totalBackgroundTime_);
     const AnalyticsData fps{{"AverageFPS", counter.LastAverageFps()}, {"MinFPS", counter.LastMinimumFps()},
                             {"MaxFPS", counter.LastMaximumFps()},     {"SessionTime", sessionTime},
                             {"ForegroundTime", foregroundTime},       {"SceneName", Scenes::ActiveName()}};

@@ -13,8 +13,25 @@ namespace TalwickSdk {
 class BaseItemModel;
 class RealMoneyCost;
 
+/// A parameter that remembers whether it was given as a 32-bit number, which some services send as text.
+class AnalyticsValue : public Json {
+public:
+    AnalyticsValue() = default;
+    template <class T>
+        requires std::convertible_to<T, Json>
+    AnalyticsValue(T value) : Json(std::move(value)), isNarrow_(std::is_arithmetic_v<T> && sizeof(T) < 8) {}
+
+    /// True for a float, a boolean, and a whole number of fewer than 64 bits.
+    bool IsNarrow() const { return isNarrow_; }
+    /// A float has the digits it would be written with, and not those that widening adds.
+    Json AsJson() const;
+
+private:
+    bool isNarrow_ = false;
+};
+
 /// An event's parameters, in the order they were added; empty for an event that has none.
-using AnalyticsData = OrderedMap<std::string, Json>;
+using AnalyticsData = OrderedMap<std::string, AnalyticsValue>;
 
 struct TransactionEventParamenterModel {
     std::string Key;
@@ -62,3 +79,18 @@ public:
 };
 
 }  // namespace TalwickSdk
+
+namespace Engine {
+
+class JsonReader;
+class JsonWriter;
+template <class T>
+struct Convert;
+
+template <>
+struct Convert<TalwickSdk::AnalyticsValue> {
+    static void Read(TalwickSdk::AnalyticsValue& value, const Json& json, JsonReader&) { value = json; }
+    static Json Write(const TalwickSdk::AnalyticsValue& value, JsonWriter&) { return value.AsJson(); }
+};
+
+}  // namespace Engine

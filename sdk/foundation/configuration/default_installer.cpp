@@ -1,6 +1,7 @@
 #include "sdk/foundation/configuration/default_installer.h"
 
 #include "engine/core/fields.h"
+#include "sdk/foundation/analytics/firebase_analytics_service.h"
 #include "sdk/foundation/backend/asset_key_manager.h"
 #include "sdk/foundation/cloud_save/firestore_player_service.h"
 #include "sdk/foundation/title/firebase_title_service.h"
@@ -24,7 +25,9 @@ void DefaultInstaller::InstallBindings() {
     InstallAssetKeyService();
 }
 
-void DefaultInstaller::InstallAnalyticsManagerBinding() {}
+void DefaultInstaller::InstallAnalyticsManagerBinding() {
+    container_.BindSingle<IAnalyticsService, FirebaseAnalyticsService>();
+}
 
 void DefaultInstaller::InstallTitleManagerBinding() {
     container_.BindSingle<ITitleService, FirebaseTitleService>();

@@ -34,7 +34,10 @@ bool AnalyticsConfiguration::Ignores(const std::string& eventName) const {
 }
 
 std::string AnalyticsConfiguration::TrackedName(const std::string& eventName) const {
-    std::string name = ValueOr(EventsToRename, eventName, eventName);
+    return SuffixedName(ValueOr(EventsToRename, eventName, eventName));
+}
+
+std::string AnalyticsConfiguration::SuffixedName(std::string name) const {
     const bool inEvent = GameModeManager::CurrentGameMode() == GameModeConstants::LIMITED_TIME_EVENT;
     if (inEvent && std::ranges::count(EventsForLTE, name) != 0) name += "_LTE";
     return name;

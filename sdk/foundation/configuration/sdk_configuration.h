@@ -44,6 +44,8 @@ struct AnalyticsConfiguration {
     bool Ignores(const std::string& eventName) const;
     /// The name after the rename and suffix rules, in the current game mode.
     std::string TrackedName(const std::string& eventName) const;
+    /// The name after the suffix rule alone.
+    std::string SuffixedName(std::string name) const;
 };
 
 struct AwstBackendConfiguration {
