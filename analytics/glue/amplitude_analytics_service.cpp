@@ -27,9 +27,11 @@ constexpr double NetRevenueShare = 0.7;
 void CheckGeo() {
     const std::string host = Platform::Settings::Text("Telemetry.GeoHost");
     if (host.empty() || Platform::Preferences::GetInt(ValidGeoKey, GeoNotAsked) != GeoNotAsked) return;
-    Platform::Http::Send({.Url = "https://" + host + "/feeder/geo"}, [](const Platform::HttpResponse& response) {
-        Platform::Preferences::SetInt(ValidGeoKey, std::ranges::count(ValidGeos, response.Body) != 0 ? 1 : 0);
-    });
+    Platform::Http::Send({.Url = "https://" + host + "/feeder/geo"},
+                         [](const Platform::HttpResponse& response) {
+                             Platform::Preferences::SetInt(
+                                 ValidGeoKey, std::ranges::count(ValidGeos, response.Body) != 0 ? 1 : 0);
+                         });
 }
 
 /// Empty when there is no such parameter.
@@ -38,7 +40,8 @@ std::string TextOf(const AnalyticsData& data, const std::string& key) {
 }
 
 /// Those of the named parameters that are there, as texts under their new names.
-Properties Renamed(const AnalyticsData& data, std::initializer_list<std::pair<const char*, const char*>> names) {
+Properties Renamed(const AnalyticsData& data,
+                   std::initializer_list<std::pair<const char*, const char*>> names) {
     Properties renamed;
     for (const auto& [from, to] : names) {
         if (data.contains(from)) renamed[to] = TextOf(data, from);
@@ -51,7 +54,8 @@ Properties Renamed(const AnalyticsData& data, std::initializer_list<std::pair<co
 void AmplitudeAnalyticsService::InitializeAnalytics(std::function<void()> initializationFinished) {
     // A scene that lacks the tracker goes without the game's events, but still starts.
     LogFailures([this] {
-        tracker_ = AScriptableTracker::Named<TalwickAnalyticsTracker>(AmplitudeServiceInstance::Instance()->Tracker);
+        tracker_ =
+            AScriptableTracker::Named<TalwickAnalyticsTracker>(AmplitudeServiceInstance::Instance()->Tracker);
     });
     CheckGeo();
     Routines::Start(this, StartModule(std::move(initializationFinished)));
@@ -117,7 +121,8 @@ void AmplitudeAnalyticsService::EventIgnored(const std::string& eventName, const
     }
 }
 
-void AmplitudeAnalyticsService::TrackGenericEvent(const std::string& eventName, const Properties& data) const {
+void AmplitudeAnalyticsService::TrackGenericEvent(const std::string& eventName,
+                                                  const Properties& data) const {
     if (tracker_) tracker_->TrackGenericEvent(eventName, data);
 }
 
@@ -129,11 +134,13 @@ void AmplitudeAnalyticsService::TrackEventEndpoint(const std::string& eventName,
         if (player->GetFlag(eventName, GameModeConstants::MAIN_GAME)) return;
         player->SetFlag(eventName, true, GameModeConstants::MAIN_GAME);
     }
-    for (const ETrackingEndpoint endpoint : endpoints) tracker_->TrackEventEndpoint(eventName, data, endpoint);
+    for (const ETrackingEndpoint endpoint : endpoints)
+        tracker_->TrackEventEndpoint(eventName, data, endpoint);
 }
 
 void VornatekEventsHelper::TrackEventEndpoint(const std::string& eventName, const Properties& data,
-                                              const AmplitudeAnalyticsService::Endpoints& endpoints, bool unique) {
+                                              const AmplitudeAnalyticsService::Endpoints& endpoints,
+                                              bool unique) {
     const auto facade = AnalyticsManager::Instance();
     if (!facade) return;
     for (const auto& service : facade->AnalyticsServices) {

@@ -1,6 +1,6 @@
-// The game's service behind the SDK's analytics facade, and the only client of the analytics module: it starts
-// the module, and puts the facade's reports into the publisher's vocabulary. The installer owns it for the
-// run. What is reported before InitializeAnalytics is lost.
+// The game's service behind the SDK's analytics facade, and the only client of the analytics module: it
+// starts the module, and puts the facade's reports into the publisher's vocabulary. The installer owns it for
+// the run. What is reported before InitializeAnalytics is lost.
 #pragma once
 
 #include <memory>
@@ -35,14 +35,16 @@ public:
     void TrackSessionStartEvent() override {}
     void TrackSessionEndEvent() override {}
     void TrackErrorEvent() override {}
-    void TrackCustomProperty(const std::string& /*propertyName*/, const std::string& /*propertyValue*/) override {}
+    void TrackCustomProperty(const std::string& /*propertyName*/,
+                             const std::string& /*propertyValue*/) override {}
     void DispatchEvents() override {}
 
     /// Sends the event as it is. A unique one is sent once for a player, whose save remembers it.
     void TrackEventEndpoint(const std::string& eventName, const Platform::Properties& data,
                             const Endpoints& endpoints, bool unique) const;
 
-    /// Whether the lookup at the setting "Telemetry.GeoHost", made once for an install, named a listed country.
+    /// Whether the lookup at the setting "Telemetry.GeoHost", made once for an install, named a listed
+    /// country.
     static bool IsPlayerInValidGeo();
 
 private:

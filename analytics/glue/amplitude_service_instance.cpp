@@ -13,7 +13,8 @@ void SetAdsConsent(bool allowed) {
 
 // A save may come from another device, whose preferences do not come with it.
 void HonourSavedRefusal() {
-    if (PlayerManager::Instance()->GetCounter(SettingsDialog::AdsConsentKey, GameModeConstants::MAIN_GAME, 1) != 1) {
+    if (PlayerManager::Instance()->GetCounter(SettingsDialog::AdsConsentKey, GameModeConstants::MAIN_GAME,
+                                              1) != 1) {
         SetAdsConsent(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/title/title_manager.h"
 #include "sdk/live/events/limited_time_events_manager.h"
+#include "sdk/live/shop/shop_manager.h"
 
 using Platform::Properties;
 using QModules::Analytics::ETrackingEndpoint;
@@ -20,7 +21,8 @@ void AddProgression(Properties& dictionary, const std::string& suffix) {
     dictionary.emplace("current_level" + suffix, progression->GetCurrentProgressionLevelNumber());
     const ProgressionModel* level = progression->GetCurrentProgressionModel();
     if (level != nullptr && level->MinAmountTasksNeeded > 0) {
-        const float share = static_cast<float>(progression->GetTasksCompletedInThisLevel()) / level->MinAmountTasksNeeded;
+        const float share =
+            static_cast<float>(progression->GetTasksCompletedInThisLevel()) / level->MinAmountTasksNeeded;
         dictionary.emplace("current_level_progression" + suffix, AnalyticsValue(share).AsJson());
     }
     dictionary.emplace("total_tasks_completed" + suffix, progression->GetTotalTasksCompleted());
@@ -58,7 +60,8 @@ void TalwickUserData::InitializeSession() {
 }
 
 void TalwickUserData::Populate(Properties& dictionary) const {
-    const std::string suffix = GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME ? "" : "_lte";
+    const std::string suffix =
+        GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME ? "" : "_lte";
     dictionary.emplace("environment", environment_);
     dictionary.emplace("talwick_sdk_version", sdkVersion_);
     AddProgression(dictionary, suffix);
@@ -69,6 +72,9 @@ void TalwickUserData::Populate(Properties& dictionary) const {
 
 TalwickAnalyticsTracker::TalwickAnalyticsTracker() {
     const auto release = [this] { interruptionToken.isActive = false; };
+    ShopManager::OnPurchaseStart.Subscribe(this, [this] { interruptionToken.isActive = true; });
+    ShopManager::OnPurchaseSuccess.Subscribe(this, release);
+    ShopManager::OnPurchaseFail.Subscribe(this, release);
     AdsManager::OnRewardedVideoClosed.Subscribe(this, release);
 }
 

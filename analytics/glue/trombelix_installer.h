@@ -7,4 +7,5 @@
 class TrombelixInstaller final : public DefaultInstaller {
 private:
     void InstallAnalyticsManagerBinding() override;
+    void InstallShopManagerBinding() override;
 };

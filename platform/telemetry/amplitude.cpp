@@ -48,8 +48,8 @@ std::set<std::int64_t> BlamedEvents(const std::string& body) {
     };
     try {
         const Json refusal = Json::Parse(body);
-        for (const char* fault : {"events_with_invalid_fields", "events_with_missing_fields",
-                                  "events_with_invalid_id_lengths"}) {
+        for (const char* fault :
+             {"events_with_invalid_fields", "events_with_missing_fields", "events_with_invalid_id_lengths"}) {
             if (!refusal[fault].IsObject()) continue;
             for (const auto& [field, positions] : refusal[fault].AsObject()) addAll(positions);
         }
@@ -140,16 +140,19 @@ void Amplitude::SendOldestBatch() {
     const EventBacklog::BatchId batch = backlog_->Oldest();
     const Json body = Json::MakeObject(
         {{"api_key", apiKey_}, {"events", backlog_->Events(batch)}, {"client_upload_time", IsoTime()}});
-    Http::Send(
-        {.Method = "POST", .Url = url_, .Headers = {{"Content-Type", "application/json"}}, .Body = body.Dump()},
-        Guarded([this, batch, hold = Http::HoldQuit()](const HttpResponse& response) {
-            Answered(batch, response);
-        }));
+    Http::Send({.Method = "POST",
+                .Url = url_,
+                .Headers = {{"Content-Type", "application/json"}},
+                .Body = body.Dump()},
+               Guarded([this, batch, hold = Http::HoldQuit()](const HttpResponse& response) {
+                   Answered(batch, response);
+               }));
 }
 
 void Amplitude::Answered(EventBacklog::BatchId batch, const HttpResponse& response) {
     sending_ = false;
-    if (logging_) Engine::Log::Info("Amplitude: upload answered {} {}", response.Status, response.NetworkError);
+    if (logging_)
+        Engine::Log::Info("Amplitude: upload answered {} {}", response.Status, response.NetworkError);
     if (response.IsSuccess()) {
         backlog_->Remove(batch);
         retryDelay_ = 0;

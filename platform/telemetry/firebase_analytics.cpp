@@ -43,7 +43,8 @@ void SetUserProperty(const std::string& name, const std::string& value) {
 void LogEvent(const std::string& name, const Parameters& parameters) {
     Json values = Json::MakeObject();
     for (const Parameter& parameter : parameters) {
-        values.Set(parameter.Name, std::visit([](const auto& value) { return Json(value); }, parameter.Value));
+        values.Set(parameter.Name,
+                   std::visit([](const auto& value) { return Json(value); }, parameter.Value));
     }
     Record("logEvent", {{"name", name}, {"parameters", values}});
 }

@@ -12,7 +12,8 @@ public:
         : settings_(settings), customUserId_(std::move(customUserId)) {}
 
     void Initialize() override;
-    void TrackEvent(const std::string& eventName, const Properties& eventData, const Properties& userData) override;
+    void TrackEvent(const std::string& eventName, const Properties& eventData,
+                    const Properties& userData) override;
     void UploadEvents() override;
     void TrackRevenue(const std::string& itemId, int quantity, float priceInUSD) override;
 

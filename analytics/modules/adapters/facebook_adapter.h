@@ -15,7 +15,9 @@ public:
         Platform::Facebook::SetAutoLogAppEvents(true);
         Platform::Facebook::Init(settings_.facebookAppId);
     }
-    void SetCollectAdvertiserID(bool collect) override { Platform::Facebook::SetAdvertiserIdCollection(collect); }
+    void SetCollectAdvertiserID(bool collect) override {
+        Platform::Facebook::SetAdvertiserIdCollection(collect);
+    }
 
 private:
     const AnalyticsModuleSettings& settings_;

@@ -29,7 +29,8 @@ void FirebaseAdapterEnabled::Initialize() {
 void FirebaseAdapterEnabled::DependenciesChecked(Firebase::DependencyStatus status) {
     const auto waiting = std::exchange(eventsToTrack_, {});
     hasDependenciesOk_ = status == Firebase::DependencyStatus::Available;
-    if (!*hasDependenciesOk_) return Log::Error("Could not resolve all Firebase dependencies: {}", EnumName(status));
+    if (!*hasDependenciesOk_)
+        return Log::Error("Could not resolve all Firebase dependencies: {}", EnumName(status));
     for (const FirebaseEventCache& event : waiting) Firebase::LogEvent(event.eventName, event.parameters);
 }
 

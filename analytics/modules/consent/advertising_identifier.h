@@ -17,8 +17,8 @@ public:
     /// Neither source has a prompt of its own, so this is done at once.
     virtual Completion<> RequestTrackingAuthorizationAsync();
 
-    /// The first valid identifier is kept across runs. The platform is still asked each time, since the player
-    /// may have switched tracking off: the answer is then INVALID, and the kept one is forgotten.
+    /// The first valid identifier is kept across runs. The platform is still asked each time, since the
+    /// player may have switched tracking off: the answer is then INVALID, and the kept one is forgotten.
     Completion<std::string> GetAsync();
 
 protected:

@@ -62,7 +62,8 @@ class LegalTerms final : public AConsentArea {
 public:
     static constexpr const char* LEGAL_TEXT_VERSION = "1";
 
-    explicit LegalTerms(const UserConsentSettings& settings) : AConsentArea(settings, settings.legalTermsPopup) {}
+    explicit LegalTerms(const UserConsentSettings& settings)
+        : AConsentArea(settings, settings.legalTermsPopup) {}
 
     std::string logName() const override { return "Legal Terms"; }
     std::string preferenceKey() const override { return "TOS_AND_PP_1_ACCEPTED"; }

@@ -18,7 +18,8 @@ void UserConsentTracker::OnAdsPersonalizationPopupShown() const {
 }
 
 void UserConsentTracker::OnAdsPersonalizationButtonPressed(const std::string& button) const {
-    TrackEvent("POPUP_SCREEN_CLICKED", {{"name", "personalized_ads"}, {"screen_stage", 0}, {"button", button}},
+    TrackEvent("POPUP_SCREEN_CLICKED",
+               {{"name", "personalized_ads"}, {"screen_stage", 0}, {"button", button}},
                ETrackingEndpoint::AMPLITUDE);
 }
 

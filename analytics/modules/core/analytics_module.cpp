@@ -75,7 +75,8 @@ Routine AnalyticsModule::InstanceInitialize(std::string customUserId) {
 void AnalyticsModule::GetTrackers() {
     for (const std::string& name : settings_.trackers) {
         trackers_.push_back(AScriptableTracker::Named(name));
-        if (!analyticsTracker_) analyticsTracker_ = std::dynamic_pointer_cast<AnalyticsModuleTracker>(trackers_.back());
+        if (!analyticsTracker_)
+            analyticsTracker_ = std::dynamic_pointer_cast<AnalyticsModuleTracker>(trackers_.back());
     }
     if (!analyticsTracker_) throw ContentError("the settings list no AnalyticsModuleTracker");
     std::ranges::stable_sort(trackers_, {}, &AScriptableTracker::executionOrder);
@@ -107,8 +108,8 @@ void AnalyticsModule::OnLateUpdate() {
 
 void AnalyticsModule::OnPause(bool paused) {
     if (!isInitialized_ || std::exchange(isApplicationPaused_, paused) == paused) return;
-    const bool interrupted =
-        std::ranges::any_of(trackers_, [](const auto& tracker) { return tracker->interruptionToken.isActive; });
+    const bool interrupted = std::ranges::any_of(
+        trackers_, [](const auto& tracker) { return tracker->interruptionToken.isActive; });
 
     if (!interrupted && !paused) analyticsTracker_->ResumeSession();
     for (const auto& tracker : trackers_) tracker->OnPauseChanged(paused);
@@ -156,8 +157,10 @@ void AnalyticsModule::TrackEvent(const std::string& eventName, const Properties&
 void AnalyticsModule::InternalTrackEvent(const std::string& eventName, Properties& userDataDict,
                                          const Properties& eventData, ETrackingEndpoint endPoint) {
     switch (endPoint) {
-        case ETrackingEndpoint::ADJUST: return adjust_->TrackEvent(eventName, eventData);
-        case ETrackingEndpoint::FIREBASE: return firebase_->TrackEvent(eventName, eventData);
+        case ETrackingEndpoint::ADJUST:
+            return adjust_->TrackEvent(eventName, eventData);
+        case ETrackingEndpoint::FIREBASE:
+            return firebase_->TrackEvent(eventName, eventData);
         case ETrackingEndpoint::AMPLITUDE:
             installParameters_->Populate(userDataDict);
             return amplitude_->TrackEvent(eventName, eventData, userDataDict);

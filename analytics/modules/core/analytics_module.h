@@ -54,8 +54,8 @@ private:
 
     void OnEvenTracked(const std::string& eventName, const Properties& eventData, ETrackingEndpoint endPoint);
     void TrackEvent(const std::string& eventName, const Properties& eventData, ETrackingEndpoint endPoint);
-    void InternalTrackEvent(const std::string& eventName, Properties& userDataDict, const Properties& eventData,
-                            ETrackingEndpoint endPoint);
+    void InternalTrackEvent(const std::string& eventName, Properties& userDataDict,
+                            const Properties& eventData, ETrackingEndpoint endPoint);
     void TrackRevenue(const std::string& itemId, int quantity, float priceInUsd);
     void OnAdjustAttributionChanged(const Platform::AdjustAttribution& attribution);
 

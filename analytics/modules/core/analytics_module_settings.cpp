@@ -39,7 +39,8 @@ bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& errors) const {
     errors.clear();
     if (isAmplitudeEnabled() && Trim(amplitudeApiKey).empty()) errors.emplace_back("Invalid Amplitude key");
     if (isFacebookEnabled() && Trim(facebookAppId).empty()) errors.emplace_back("Invalid Facebook App Id");
-    if (isAdjustEnabled() && Trim(adjustAppToken()).empty()) errors.emplace_back("Adjust app token cannot be empty");
+    if (isAdjustEnabled() && Trim(adjustAppToken()).empty())
+        errors.emplace_back("Adjust app token cannot be empty");
     return errors.empty();
 }
 

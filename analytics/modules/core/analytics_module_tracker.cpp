@@ -24,7 +24,8 @@ void AnalyticsModuleTrackerLogic::StartSession(const ITimeProvider& clock) {
     userData_.hasOpenSession = true;
     ++userData_.sessionCount;
 
-    if (chrono::floor<chrono::days>(now) == chrono::floor<chrono::days>(UnpackTime(userData_.lastSessionDateTime))) {
+    if (chrono::floor<chrono::days>(now) ==
+        chrono::floor<chrono::days>(UnpackTime(userData_.lastSessionDateTime))) {
         ++userData_.sessionDuringDayCount;
     } else {
         userData_.sessionDuringDayCount = 1;
@@ -68,7 +69,8 @@ void AnalyticsModuleTracker::PauseSession() {
 }
 
 void AnalyticsModuleTracker::ResumeSession() {
-    const bool awayTooLong = SecondsBetween(LastActive(), Now()) > AnalyticsModule::settings().maxSessionPauseTime;
+    const bool awayTooLong =
+        SecondsBetween(LastActive(), Now()) > AnalyticsModule::settings().maxSessionPauseTime;
     if (awayTooLong || !hasOpenSession()) StartSession();
 }
 

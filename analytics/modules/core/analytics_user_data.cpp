@@ -71,7 +71,8 @@ void AnalyticsUserData::InitializeUserData() {
 }
 
 bool AnalyticsUserData::IsValid() const {
-    for (const std::string* text : {&appName, &deviceId, &cohortDay, &startVersion, &appVersion, &deviceType}) {
+    for (const std::string* text :
+         {&appName, &deviceId, &cohortDay, &startVersion, &appVersion, &deviceType}) {
         if (Trim(*text).empty()) return false;
     }
     return cohortDayNumber > 0 && cohortYearNumber > 0 && sessionCount >= 0 && timeSpentInGame >= 0;

@@ -26,8 +26,8 @@ void TrackEventCacheData::Describe(Fields& fields) {
     fields("endPoint", endPoint);
 }
 
-void TrackEventCacheData::Fill(const std::string& name, const Properties& eventData, const Properties& userData,
-                               ETrackingEndpoint to) {
+void TrackEventCacheData::Fill(const std::string& name, const Properties& eventData,
+                               const Properties& userData, ETrackingEndpoint to) {
     eventName = name;
     endPoint = to;
     SplitIntoTexts(eventData, eventDataKeys_, eventDataValues_);

@@ -48,7 +48,9 @@ public:
 
         void Describe(Fields& fields);
 
-        std::string GetName(const std::string& parameter) const { return "adjust_" + parameter + '_' + suffix_; }
+        std::string GetName(const std::string& parameter) const {
+            return "adjust_" + parameter + '_' + suffix_;
+        }
         void UpdateWithAdjustAttribution(const Platform::AdjustAttribution& attribution);
         void Populate(Properties& dictionary) const;
         /// The conversion pairs that this attribution would have made.

@@ -25,8 +25,8 @@ UtcTime UnpackTime(std::int64_t packed) {
 
 std::string DateText(UtcTime time) {
     const chrono::year_month_day date(chrono::floor<chrono::days>(time));
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
 const UtcNowProvider UtcNowProvider::instance;

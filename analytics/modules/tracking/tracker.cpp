@@ -19,7 +19,8 @@ struct Trackers {
 }  // namespace
 
 bool IsProgressionEvent(std::string_view eventName) {
-    return std::ranges::any_of(ProgressionEvents, [&](const auto& event) { return event.second == eventName; });
+    return std::ranges::any_of(ProgressionEvents,
+                               [&](const auto& event) { return event.second == eventName; });
 }
 
 std::shared_ptr<Described> AScriptableTracker::Find(const std::string& name) {
@@ -42,7 +43,8 @@ void AScriptableTracker::TrackRevenue(const std::string& itemId, int quantity, f
 void AScriptableTracker::TrackProgressionEvent(EProgressionEvent progressionEvent,
                                                const Properties& callbackParameters) {
     for (const auto& [event, name] : ProgressionEvents) {
-        if (event == progressionEvent) TrackEvent(std::string(name), callbackParameters, ETrackingEndpoint::ADJUST);
+        if (event == progressionEvent)
+            TrackEvent(std::string(name), callbackParameters, ETrackingEndpoint::ADJUST);
     }
 }
 

@@ -54,9 +54,11 @@ public:
     virtual void PopulateExtraEventData(const std::string& /*eventName*/, Properties& /*eventData*/) {}
     virtual void OnPauseChanged(bool /*paused*/) {}
 
-    static void TrackEvent(const std::string& eventName, const Properties& eventData, ETrackingEndpoint endPoint);
+    static void TrackEvent(const std::string& eventName, const Properties& eventData,
+                           ETrackingEndpoint endPoint);
     static void TrackRevenue(const std::string& itemId, int quantity, float priceInUsd);
-    static void TrackProgressionEvent(EProgressionEvent progressionEvent, const Properties& callbackParameters);
+    static void TrackProgressionEvent(EProgressionEvent progressionEvent,
+                                      const Properties& callbackParameters);
 
 private:
     static std::shared_ptr<Described> Find(const std::string& name);

@@ -20,7 +20,8 @@ void SplitIntoTexts(const Properties& map, std::vector<std::string>& keys, std::
     }
 }
 
-void AddFromTexts(Properties& map, const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+void AddFromTexts(Properties& map, const std::vector<std::string>& keys,
+                  const std::vector<std::string>& values) {
     if (keys.size() != values.size()) return;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         map.emplace(keys[i], values[i] == STRING_NULL_VALUE ? Json() : Json(values[i]));

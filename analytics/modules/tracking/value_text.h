@@ -15,6 +15,7 @@ std::string ValueText(const Json& value);
 
 void SplitIntoTexts(const Properties& map, std::vector<std::string>& keys, std::vector<std::string>& values);
 /// The marker becomes null again; all else stays text. Lists of different lengths add nothing.
-void AddFromTexts(Properties& map, const std::vector<std::string>& keys, const std::vector<std::string>& values);
+void AddFromTexts(Properties& map, const std::vector<std::string>& keys,
+                  const std::vector<std::string>& values);
 
 }  // namespace QModules::Analytics

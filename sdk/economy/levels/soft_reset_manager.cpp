@@ -65,7 +65,7 @@ void SoftResetManager::SetDataToUpdate(DataUpdates& dataToUpdate) {
     IdleUserManager::Instance()->SetData(dataToUpdate);
 }
 
-void SoftResetManager::TrackEvent(OrderedMap<std::string, Json> data) {
+void SoftResetManager::TrackEvent(AnalyticsData data) {
     data["AmountPrestigesDone"] = PrestigesDone();
     AnalyticsManager::Instance()->TrackCustomEvent("NewPrestige", data);
 }

@@ -7,6 +7,7 @@
 
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/economy/modifiers/gameplay_modifiers.h"
+#include "sdk/foundation/analytics/analytics_service.h"
 
 namespace TalwickSdk {
 
@@ -33,7 +34,7 @@ public:
 
 protected:
     virtual void ApplySoftResetEffects();
-    virtual void TrackEvent(OrderedMap<std::string, Json> data);
+    virtual void TrackEvent(AnalyticsData data);
     virtual void SetDataToUpdate(DataUpdates& dataToUpdate);
 
     SoftResetModel config_;

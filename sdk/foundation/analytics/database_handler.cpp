@@ -13,9 +13,10 @@ namespace {
 using Handler = DatabaseHandler;
 
 constexpr std::array<std::string_view, 11> Columns{
-    Handler::KEY_EVENT_ID,     Handler::KEY_SESSION_ID,       Handler::KEY_USER_ID,          Handler::KEY_TIME_STAMP,
-    Handler::KEY_EVENT_NAME,   Handler::KEY_EVENT_DATA,       Handler::KEY_LOCAL_TIME_STAMP, Handler::KEY_GAME_VERSION,
-    Handler::KEY_COUNTRY_CODE, Handler::KEY_OPERATING_SYSTEM, Handler::KEY_VARIANT_NAME};
+    Handler::KEY_EVENT_ID,         Handler::KEY_SESSION_ID,   Handler::KEY_USER_ID,
+    Handler::KEY_TIME_STAMP,       Handler::KEY_EVENT_NAME,   Handler::KEY_EVENT_DATA,
+    Handler::KEY_LOCAL_TIME_STAMP, Handler::KEY_GAME_VERSION, Handler::KEY_COUNTRY_CODE,
+    Handler::KEY_OPERATING_SYSTEM, Handler::KEY_VARIANT_NAME};
 
 std::string DatabasePath() {
     const std::string folder = Platform::Storage::Location();
@@ -24,12 +25,14 @@ std::string DatabasePath() {
 
 // Names cannot be bound, so a statement only ever holds one that has passed here.
 std::string_view Table(std::string_view name) {
-    if (name != Handler::EVENTS_TABLE_NAME) throw std::runtime_error(fmt::format("there is no table '{}'", name));
+    if (name != Handler::EVENTS_TABLE_NAME)
+        throw std::runtime_error(fmt::format("there is no table '{}'", name));
     return name;
 }
 
 std::string_view Column(std::string_view name) {
-    if (std::ranges::count(Columns, name) == 0) throw std::runtime_error(fmt::format("there is no column '{}'", name));
+    if (std::ranges::count(Columns, name) == 0)
+        throw std::runtime_error(fmt::format("there is no column '{}'", name));
     return name;
 }
 
@@ -37,7 +40,8 @@ std::vector<Handler::Row> ReadRows(SQLite::Statement& query) {
     std::vector<Handler::Row> rows;
     while (query.executeStep()) {
         Handler::Row& row = rows.emplace_back();
-        for (int i = 0; i < query.getColumnCount(); ++i) row[query.getColumnName(i)] = query.getColumn(i).getString();
+        for (int i = 0; i < query.getColumnCount(); ++i)
+            row[query.getColumnName(i)] = query.getColumn(i).getString();
     }
     return rows;
 }
@@ -45,7 +49,8 @@ std::vector<Handler::Row> ReadRows(SQLite::Statement& query) {
 }  // namespace
 
 DatabaseHandler::DatabaseHandler()
-    : connection_(std::make_unique<SQLite::Database>(DatabasePath(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    : connection_(
+          std::make_unique<SQLite::Database>(DatabasePath(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     CreateTable();
 }
 
@@ -62,7 +67,8 @@ bool DatabaseHandler::AddEventData(const DatabaseEventModel& aEvent) {
         transaction.commit();
         return true;
     } catch (const SQLite::Exception& failure) {
-        LogHelper::LogWarning(fmt::format("The event {} was not stored: {}", aEvent.EventName, failure.what()));
+        LogHelper::LogWarning(
+            fmt::format("The event {} was not stored: {}", aEvent.EventName, failure.what()));
         return false;
     }
 }
@@ -76,8 +82,9 @@ bool DatabaseHandler::HasEveryColumn() {
 }
 
 void DatabaseHandler::Insert(const DatabaseEventModel& event) {
-    SQLite::Statement insert(*connection_, fmt::format("INSERT INTO {} ({}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                                       EVENTS_TABLE_NAME, fmt::join(Columns, ", ")));
+    SQLite::Statement insert(*connection_,
+                             fmt::format("INSERT INTO {} ({}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                         EVENTS_TABLE_NAME, fmt::join(Columns, ", ")));
     SQLite::bind(insert, event.EventId, event.SessionId, event.UserId, event.EventDateTime, event.EventName,
                  event.EventData, event.EventLocalDateTime, event.GameVersion, event.CountryCode,
                  event.OperatingSystem, event.VariantId);
@@ -97,13 +104,15 @@ std::vector<DatabaseEventModel> DatabaseHandler::GetNewEvents() {
 
 void DatabaseHandler::DeleteSentEvents(const std::vector<DatabaseEventModel>& events) {
     SQLite::Transaction transaction(*connection_);
-    for (const DatabaseEventModel& event : events) DeleteFromTable(EVENTS_TABLE_NAME, KEY_EVENT_ID, event.EventId);
+    for (const DatabaseEventModel& event : events)
+        DeleteFromTable(EVENTS_TABLE_NAME, KEY_EVENT_ID, event.EventId);
     transaction.commit();
 }
 
 void DatabaseHandler::DeleteFromTable(std::string_view tableName, std::string_view keyId,
                                       const std::string& keyValue) {
-    SQLite::Statement remove(*connection_, fmt::format("DELETE FROM {} WHERE {} = ?", Table(tableName), Column(keyId)));
+    SQLite::Statement remove(*connection_,
+                             fmt::format("DELETE FROM {} WHERE {} = ?", Table(tableName), Column(keyId)));
     remove.bind(1, keyValue);
     remove.exec();
 }
@@ -115,14 +124,15 @@ std::vector<Handler::Row> DatabaseHandler::GetDataFromTable(std::string_view tab
 
 std::vector<Handler::Row> DatabaseHandler::GetDataFor(std::string_view tableName, std::string_view keyId,
                                                       const std::string& keyValue) {
-    SQLite::Statement query(*connection_, fmt::format("SELECT * FROM {} WHERE {} = ?", Table(tableName), Column(keyId)));
+    SQLite::Statement query(*connection_,
+                            fmt::format("SELECT * FROM {} WHERE {} = ?", Table(tableName), Column(keyId)));
     query.bind(1, keyValue);
     return ReadRows(query);
 }
 
 void DatabaseHandler::CreateTable() {
-    connection_->exec(
-        fmt::format("CREATE TABLE IF NOT EXISTS {} ( {} TEXT )", EVENTS_TABLE_NAME, fmt::join(Columns, " TEXT, ")));
+    connection_->exec(fmt::format("CREATE TABLE IF NOT EXISTS {} ( {} TEXT )", EVENTS_TABLE_NAME,
+                                  fmt::join(Columns, " TEXT, ")));
 }
 
 void DatabaseHandler::DropTable() {

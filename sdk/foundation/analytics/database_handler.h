@@ -47,7 +47,8 @@ public:
     // A table or column that is none of the constants above is refused.
     void DeleteFromTable(std::string_view tableName, std::string_view keyId, const std::string& keyValue);
     std::vector<Row> GetDataFromTable(std::string_view tableName);
-    std::vector<Row> GetDataFor(std::string_view tableName, std::string_view keyId, const std::string& keyValue);
+    std::vector<Row> GetDataFor(std::string_view tableName, std::string_view keyId,
+                                const std::string& keyValue);
 
     void CreateTable();
     void DropTable();

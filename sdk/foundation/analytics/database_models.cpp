@@ -16,9 +16,10 @@ std::string Stamp(DateTime time) {
 
 DatabaseEventModel::DatabaseEventModel(std::string sessionId, std::string userId, std::string eventName,
                                        std::string eventString, std::string variantId)
-    : DatabaseEventModel(NewGuid(), std::move(sessionId), std::move(userId),
-                         Stamp(TimeHelper::GetTimeInServerDateTime()), std::move(eventName), std::move(eventString),
-                         Stamp(TimeHelper::ToLocal(TimeHelper::GetTimeInServerDateTime())), std::move(variantId)) {}
+    : DatabaseEventModel(
+          NewGuid(), std::move(sessionId), std::move(userId), Stamp(TimeHelper::GetTimeInServerDateTime()),
+          std::move(eventName), std::move(eventString),
+          Stamp(TimeHelper::ToLocal(TimeHelper::GetTimeInServerDateTime())), std::move(variantId)) {}
 
 DatabaseEventModel::DatabaseEventModel(std::string eventId, std::string sessionId, std::string userId,
                                        std::string eventTime, std::string eventName, std::string eventString,

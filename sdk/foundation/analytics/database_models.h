@@ -24,8 +24,8 @@ struct DatabaseEventModel {
     std::string VariantId;
 
     /// An event that happens now.
-    DatabaseEventModel(std::string sessionId, std::string userId, std::string eventName, std::string eventString,
-                       std::string variantId);
+    DatabaseEventModel(std::string sessionId, std::string userId, std::string eventName,
+                       std::string eventString, std::string variantId);
     DatabaseEventModel(std::string eventId, std::string sessionId, std::string userId, std::string eventTime,
                        std::string eventName, std::string eventString, std::string eventLocalTime,
                        std::string variantId);

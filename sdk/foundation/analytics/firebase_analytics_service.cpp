@@ -56,13 +56,16 @@ void FirebaseAnalyticsService::TrackTransactionEvent(const TransactionEventModel
     }
 }
 
-void FirebaseAnalyticsService::LogEntry(const std::string& prefix, const TransactionEventParamenterModel& entry,
-                                        bool asCurrency, const TransactionEventModel& record) const {
-    const std::string name = analyticsConfiguration_.SuffixedName(prefix + (asCurrency ? entry.Key : entry.Type));
+void FirebaseAnalyticsService::LogEntry(const std::string& prefix,
+                                        const TransactionEventParamenterModel& entry, bool asCurrency,
+                                        const TransactionEventModel& record) const {
+    const std::string name =
+        analyticsConfiguration_.SuffixedName(prefix + (asCurrency ? entry.Key : entry.Type));
     if (asCurrency) {
         Firebase::LogEvent(name, {{Firebase::ParameterValue, entry.Amount}, {"Origin", record.Origin}});
     } else {
-        Firebase::LogEvent(name, {{"ItemName", entry.Key}, {"Value", entry.Amount}, {"Origin", record.Origin}});
+        Firebase::LogEvent(name,
+                           {{"ItemName", entry.Key}, {"Value", entry.Amount}, {"Origin", record.Origin}});
     }
     if (LogHelper::LogsAnalytics()) {
         LogHelper::LogAnalytics(fmt::format("Type: {} Data: {}", name, JsonHelper::SerializeObject(record)));
@@ -78,8 +81,10 @@ void FirebaseAnalyticsService::TrackCustomProperty(const std::string& propertyNa
 void FirebaseAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
                                                 const std::string& origin) {
     const std::string eventName = "IapPurchase";
-    const AnalyticsData data{
-        {"ItemName", itemModel.ItemName}, {"origin", origin}, {"price", cost.RealMoneyValue}, {"sku", cost.GoogleSKU}};
+    const AnalyticsData data{{"ItemName", itemModel.ItemName},
+                             {"origin", origin},
+                             {"price", cost.RealMoneyValue},
+                             {"sku", cost.GoogleSKU}};
     if (analyticsConfiguration_.Ignores(eventName)) return EventIgnored(eventName, data);
     TrackCustomEvent(analyticsConfiguration_.TrackedName(eventName), data);
 }
