@@ -76,15 +76,16 @@ void AmplitudeAnalyticsService::SetUserId(const std::string& userId) {
 }
 
 void AmplitudeAnalyticsService::TrackTransactionEvent(const TransactionEventModel& data) {
-    TrackEntries(data.Sources, data.Origin, "GAINED");
-    TrackEntries(data.Sinks, data.Origin, "SPENT");
+    TrackEntries(data.Sources, data.Origin, "CURRENCY_HARD_GAINED", "CURRENCY_SOFT_GAINED");
+    TrackEntries(data.Sinks, data.Origin, "CURRENCY_HARD_SPENT", "CURRENCY_SOFT_SPENT");
 }
 
 void AmplitudeAnalyticsService::TrackEntries(const std::vector<TransactionEventParamenterModel>& entries,
-                                             const std::string& origin, const std::string& direction) const {
+                                             const std::string& origin, const char* hardEvent,
+                                             const char* softEvent) const {
     for (const TransactionEventParamenterModel& entry : entries) {
         if (entry.Type != "Currency" && entry.Type != "Resource") continue;
-        TrackGenericEvent((entry.Key == "hard" ? "CURRENCY_HARD_" : "CURRENCY_SOFT_") + direction,
+        TrackGenericEvent(entry.Key == "hard" ? hardEvent : softEvent,
                           {{"reason", origin}, {"value", entry.Amount}, {"type", entry.Key}});
     }
 }

@@ -51,7 +51,7 @@ private:
     Routine StartModule(std::function<void()> initializationFinished);
     void TrackGenericEvent(const std::string& eventName, const Platform::Properties& data) const;
     void TrackEntries(const std::vector<TransactionEventParamenterModel>& entries, const std::string& origin,
-                      const std::string& direction) const;
+                      const char* hardEvent, const char* softEvent) const;
 
     std::shared_ptr<TalwickAnalyticsTracker> tracker_;
 };
