@@ -126,6 +126,15 @@ TEST_F(StationsTest, TimeAwayPaysUpToTheFirstManualStation) {
     EXPECT_EQ(Pralo().GetWelcombackAmountToClaim(), 0);
 }
 
+TEST_F(StationsTest, QuittingOnTheLoadingScreenKeepsTheTimeAway) {
+    RestartSdk(1000);
+    ASSERT_TRUE(Scenes::LoadNow("rules_trial"));
+    for (int frame = 0; frame < 100 && !IdleUserManager::Instance()->IsLoaded; ++frame) Frames();
+    ASSERT_FALSE(Production().IsLoaded);
+    StartAgain();
+    EXPECT_EQ(Points(), 100 * 5);
+}
+
 TEST_F(StationsTest, TheAdBonusCountsOnceAndOnlyWhileItLasted) {
     AdBonusManager::Instance()->AdWatched();
     StayAway(400);
