@@ -20,7 +20,7 @@
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
-#include "sdk/foundation/player/player_manager.h"
+#include "game/factory/player/current_mode.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 
@@ -307,8 +307,7 @@ void ConveyorBelt::Sell(Product& product) {
 void ConveyorBelt::CountSale(const Product& product) const {
     if (!IsEnabled()) return;
     const bool finished = product.Generator == PraloGeneratorManager::Instance()->GetLastGeneratorUnlocked();
-    const char* counter = finished ? ProgressionKeys::FinishedPralies : ProgressionKeys::UnfinishedPralies;
-    PlayerManager::Instance()->SetCounter(counter, 1, GameModeManager::CurrentGameMode(), true);
+    CurrentMode::IncrementCounter(finished ? ProgressionKeys::FinishedPralies : ProgressionKeys::UnfinishedPralies);
 }
 
 void ConveyorBelt::ClearActiveBelt(bool includeSlots) {

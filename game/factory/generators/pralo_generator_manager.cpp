@@ -89,6 +89,11 @@ const GeneratorItems* PraloGeneratorManager::GetGeneratorItems(const std::string
     return items != generatorCustomDataByName_.end() ? &items->second : nullptr;
 }
 
+std::string PraloGeneratorManager::GetPibbleOf(const std::string& generator) const {
+    const GeneratorItems* items = GetGeneratorItems(generator);
+    return items != nullptr ? items->Common : "";
+}
+
 bool PraloGeneratorManager::IsAutomated(const std::string& generator) const {
     const GeneratorUserModel* station = Entry(generator);
     return station != nullptr && !station->WaitForGeneration;

@@ -38,6 +38,8 @@ public:
     /// These two are null for an unknown station.
     const ConveyorBeltMachineModel* GetMachineModel(const std::string& generator) const;
     const GeneratorItems* GetGeneratorItems(const std::string& generator) const;
+    /// The id of the Pibble that works there; empty for a station without one.
+    std::string GetPibbleOf(const std::string& generator) const;
     bool IsAutomated(const std::string& generator) const;
 
     // Purchases.

@@ -72,8 +72,7 @@ void ConveyorBeltMachine::Populate(const ConveyorBeltMachineModel& row,
                                    ConveyorBelt::ConveyorBeltMachineData& place) {
     machineModel_ = &row;
     data_ = &place;
-    const GeneratorItems* items = PraloGeneratorManager::Instance()->GetGeneratorItems(row.Generator);
-    pibbleID_ = items != nullptr ? items->Common : "";
+    pibbleID_ = PraloGeneratorManager::Instance()->GetPibbleOf(row.Generator);
 
     const bool bought = IsBought();
     const bool justBuilt = initialized_ && bought && slots_.empty();

@@ -10,14 +10,6 @@
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
 
-namespace {
-/// Empty for a station without one.
-std::string PibbleOf(const std::string& generatorName) {
-    const GeneratorItems* items = PraloGeneratorManager::Instance()->GetGeneratorItems(generatorName);
-    return items != nullptr ? items->Common : "";
-}
-}  // namespace
-
 void PibblesManager::OnEnable() {
     LoadableSingleton::OnEnable();
     WhileEnabled(PlayerManager::OnItemsAdded, &PibblesManager::ItemsAdded);
@@ -45,7 +37,7 @@ void PibblesManager::LoadTables() {
 
 void PibblesManager::MapStations() {
     for (const auto& station : PraloGeneratorManager::Instance()->GetCurrentLevelGenerators()) {
-        const std::string id = station ? PibbleOf(station->Name) : "";
+        const std::string id = station ? PraloGeneratorManager::Instance()->GetPibbleOf(station->Name) : "";
         if (id.empty() || generatorsByPibbleID_.emplace(id, station->Name).second) continue;
         LogHelper::LogWarning(
             fmt::format("Fail trying to cache genertor by pibble ID. The collection already "
@@ -201,5 +193,5 @@ void PibblesManager::ItemsAdded(const PlayerItems& items) {
 }
 
 void PibblesManager::GeneratorUnlocked(const std::string& generatorName) {
-    RefreshPibbleBonus(PibbleOf(generatorName));
+    RefreshPibbleBonus(PraloGeneratorManager::Instance()->GetPibbleOf(generatorName));
 }

@@ -3,7 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/ui/text.h"
 #include "game/factory/generators/pralo_generator_manager.h"
-#include "sdk/foundation/player/player_manager.h"
+#include "game/factory/player/current_mode.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/audio/audio_manager.h"
 
@@ -50,12 +50,12 @@ void GeneratorPurchaseAmountHandler::StartLoading() {
 
 int GeneratorPurchaseAmountHandler::GetCurrentIndex() const {
     const int index =
-        PlayerManager::Instance()->GetCounter(CounterKey, GameModeManager::CurrentGameMode(), DefaultIndex);
+        CurrentMode::GetCounter(CounterKey, DefaultIndex);
     return index >= 0 && index < std::ssize(PurchaseAmounts) ? index : 0;
 }
 
 void GeneratorPurchaseAmountHandler::SetCurrentIndex(int index) const {
-    PlayerManager::Instance()->SetCounter(CounterKey, index, GameModeManager::CurrentGameMode(), false);
+    CurrentMode::SetCounter(CounterKey, index);
 }
 
 int GeneratorPurchaseAmountHandler::GetPurchaseAmountForGenerator(const std::string& generatorName) const {

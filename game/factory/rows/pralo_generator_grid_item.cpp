@@ -124,7 +124,6 @@ void PraloGeneratorGridItem::PopulateGeneratorGridItem(std::shared_ptr<Generator
                                                        int generatorIndex) {
     generatorModel_ = std::move(model);
     GeneratorIndex = generatorIndex;
-    purchaseQuantitySet_ = 1;
     NameLabel->SetText(std::to_string(generatorIndex));
     UnlockNameLabel->SetText(std::to_string(generatorIndex));
 
@@ -288,8 +287,7 @@ bool PraloGeneratorGridItem::CanPayUnlock() const {
     return !unlockCost_ || unlockCost_->HasEnough();
 }
 
-void PraloGeneratorGridItem::PurchaseQuantityChanged(int quantity) {
-    purchaseQuantitySet_ = quantity;
+void PraloGeneratorGridItem::PurchaseQuantityChanged(int /*quantity*/) {
     Refresh();
 }
 
@@ -309,8 +307,8 @@ bool PraloGeneratorGridItem::PurchaseGenerator() {
         const int amount = GetAmountToPurchase();
         const bool ranksUp = amount >= stations->GetAmountOfGeneratorsUntilNextRank(station);
         AudioManager::Play(ranksUp ? "upgrade_generator_02" : "upgrade");
-        bought = stations->PurchaseGenerator(station, amount, false);
+        bought = stations->UpgradeGenerator(station, amount, false);
     }
-    PurchaseQuantityChanged(purchaseQuantitySet_);
+    Refresh();
     return bought;
 }

@@ -68,6 +68,7 @@ public:
     void DoPurchaseGenerator();
     virtual bool PurchaseGenerator();
     virtual void UpdateBuyButton();
+    /// Only refreshes: how many levels a tap buys is up to the purchase switch.
     virtual void PurchaseQuantityChanged(int quantity);
     virtual void RefreshBuyButton();
     virtual void Refresh();
@@ -98,6 +99,5 @@ private:
     std::shared_ptr<ICost> unlockCost_;
     ConveyorBelt::ConveyorBeltMachineData* conveyorBeltMachineData_ = nullptr;
     std::vector<Ref<PraloGeneratorSlotGridItem>> slotGridItems_;
-    int purchaseQuantitySet_ = 1;
     bool initialized_ = false;
 };

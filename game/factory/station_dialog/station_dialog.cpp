@@ -68,8 +68,7 @@ void StationDialog::OnEnable() {
 }
 
 std::string StationDialog::Pibble() const {
-    const GeneratorItems* items = PraloGeneratorManager::Instance()->GetGeneratorItems(stationID_);
-    return items != nullptr ? items->Common : "";
+    return PraloGeneratorManager::Instance()->GetPibbleOf(stationID_);
 }
 
 const GeneratorAutomatePrereq* StationDialog::Prereq() const {
@@ -195,7 +194,7 @@ void StationDialog::AutomateStationButtonBhv() {
 
 void StationDialog::UpgradePibbleButtonBhv() {
     const std::string pibble = Pibble();
-    const auto cost = pibble.empty() ? nullptr : PibblesManager::Instance()->GetPibbleUpgradeCost(pibble);
+    const auto cost = PibblesManager::Instance()->GetPibbleUpgradeCost(pibble);
     if (!cost || !cost->HasEnough()) return;
     cost->DeductCost(Origin, true);
     PibblesManager::Instance()->LevelUpPibble(pibble, true, Origin);

@@ -38,12 +38,11 @@ void StationOpenButton::UpdateContent() {
 
 bool StationOpenButton::HasSomethingToDo() const {
     const auto pibbles = PibblesManager::Instance();
-    const GeneratorItems* items = PraloGeneratorManager::Instance()->GetGeneratorItems(generatorName_);
-    if (items == nullptr || !pibbles->IsPibbleUnlocked(items->Common)) return false;
+    const std::string pibble = PraloGeneratorManager::Instance()->GetPibbleOf(generatorName_);
+    if (!pibbles->IsPibbleUnlocked(pibble)) return false;
 
     const auto* prereq = ProgressionManager::Instance()->GetGeneratorProgressionPrereq(generatorName_);
-    const auto upgrade = pibbles->GetPibbleUpgradeCost(items->Common);
-    return prereq == nullptr || prereq->Check() || (upgrade && upgrade->HasEnough());
+    return prereq == nullptr || prereq->Check() || pibbles->CanUpgradePibble(pibble);
 }
 
 void StationOpenButton::EnableIndicator(bool value) {
