@@ -44,6 +44,7 @@
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "game/prelude.h"
 
 namespace {
@@ -72,6 +73,9 @@ void RegisterMetaTypes() {
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, RateUsOffer,
                               HelpDialog, TriggerInfoBubble, PraloInfoBubbleDialog>();
     Types::RegisterComponents<PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
+    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
+                              TriggerInfoBubble, PraloInfoBubbleDialog>();
+    Types::RegisterComponents<RevealQueue, PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
                               LootboxGridItem, HsvFilter, RevealSummaryAnimation,
                               RevealSummaryPibbleIconGridItem>();
     Types::RegisterComponents<FlyingResourceHandler, FlyingResourceBehavior, WelcomeBackDialog>();

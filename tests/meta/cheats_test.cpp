@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/meta/cheats/cheats_dialog.h"
 #include "game/meta/cheats/one_button_cheats.h"
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/player/player_manager.h"
@@ -57,6 +58,17 @@ TEST_F(CheatsTest, AProgressFileBringsBackTheLevelThatWasJumpedFrom) {
     Restart();
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(PlayerManager::Instance()->GetItemBalance("pibble_9", "MainGame"), 0);
+}
+
+TEST_F(CheatsTest, TheTimeTravelLabelReadsTheMainGameInEveryMode) {
+    SkipTo(2);
+    game_.Press(Key::Backslash, 0.2);
+    const Ref dialog(Scenes::FindFirst<::CheatsDialog>());
+    ASSERT_TRUE(dialog);
+    PlayerManager::Instance()->AddTimeTravel(2 * 3600);
+    GameModeManager::ChangeToLimitedTimeEvent("");
+    PlayerManager::OnTimeTravelApplied.Raise(0);
+    EXPECT_EQ(dialog->TimeTravelLabel->GetText(), "Time Travel: 2h 0m");
 }
 
 TEST_F(CheatsTest, OneButtonCheatsGrantRevealTravelAndDelete) {

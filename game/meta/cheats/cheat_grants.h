@@ -5,11 +5,9 @@
 
 #include "game/prelude.h"
 #include "sdk/economy/transactions/transaction_result_model.h"
-#include "sdk/presentation/panels/panel_model.h"
 
 namespace CheatGrants {
 
 TransactionResultModel Item(const std::string& itemName, int amount, const std::string& origin = {});
-void Reveal(TransactionResultModel result, PanelBehavior behavior);
 
 }  // namespace CheatGrants

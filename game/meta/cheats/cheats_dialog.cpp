@@ -28,6 +28,7 @@
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
 namespace {
@@ -209,7 +210,7 @@ void CheatsDialog::CompleteAllTasks() {
 
     const auto last = ConfiguredTask(level->TaskIds.back());
     if (!last) return;
-    CheatGrants::Reveal(PayFor(*last), PanelBehavior::KeepInStack);
+    RewardUtils::ShowRevealPanel(PayFor(*last), {}, PanelBehavior::KeepInStack);
     TopHud::Instance()->AdvanceLevelStub->SetActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/storage/preferences.h"
 #include "sdk/economy/transactions/transactions.h"
 #include "sdk/foundation/helpers/log_helper.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "sdk/foundation/helpers/time_helper.h"
 
 namespace {
@@ -31,7 +32,7 @@ void TestLootbox::Test() {
         result.Items.push_back(
             std::make_shared<PlayerItemModel>(PlayerItemModel{id, id, "Pibble", "Pibble", 2}));
     }
-    CheatGrants::Reveal(result, PanelBehavior::ClearStack);
+    RewardUtils::ShowRevealPanel(result, {}, PanelBehavior::ClearStack);
 }
 
 void TestLootbox::AddItems() {
@@ -44,7 +45,7 @@ void TestLootbox::AddItemsWithReveak() {
     TransactionResultModel result;
     for (const char* id : TestPibbles) result.Union(CheatGrants::Item(id, Amount));
     result.Union(CurrencyTransaction("renovation", 200).ApplyTransaction("", true));
-    CheatGrants::Reveal(result, PanelBehavior::ClearStack);
+    RewardUtils::ShowRevealPanel(result, {}, PanelBehavior::ClearStack);
 }
 
 void DeletePlayer::Describe(Fields& fields) {

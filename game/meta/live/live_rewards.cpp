@@ -2,13 +2,12 @@
 
 #include "engine/scene/scene.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
-#include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/live/calendar/calendar_grid_items.h"
 #include "sdk/live/shop/shop_manager.h"
 #include "sdk/live/shop/shop_placement.h"
-#include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
 namespace {
@@ -23,11 +22,7 @@ void Reveal(const TransactionResultModel& result) {
 void RevealPurchase(const ShopItemModel& item, const TransactionResultModel& result) {
     PraloRevealPanel::Replacements animations;
     if (item.Data.contains("Box")) animations["pibble"] = item.Data.at("Box").ToText();
-    const auto populate = [result, animations](PraloRevealPanel& panel) {
-        panel.Populate(&result, {}, animations);
-    };
-    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::ClearStack,
-                            WithPanel<PraloRevealPanel>(populate), {}, PraloRevealPanel::PanelsManagerId);
+    RevealQueue::Instance()->Add({.Reward = result, .Animations = animations});
 }
 
 bool IsScreenFree() {

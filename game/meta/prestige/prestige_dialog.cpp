@@ -8,10 +8,9 @@
 #include "engine/ui/text.h"
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/progression/progression_manager.h"
-#include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/foundation/helpers/log_helper.h"
-#include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/sprites/sprite_manager.h"
 
 namespace {
@@ -66,10 +65,5 @@ void PrestigeDialog::AdvanceNextLevel() {
     const TransactionResultModel reward = ItemTransaction(bundle, 1).ApplyTransaction("AdvanceLevel", true);
     progression->AdvanceNextProgressionLevel();
 
-    const auto reveal = [reward, animations = animationOverride_](PraloRevealPanel& panel) {
-        panel.OnComplete([] { ProgressionManager::Instance()->LoadNextLevel(); });
-        panel.Populate(&reward, {}, animations);
-    };
-    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, PanelBehavior::RemoveFromStack,
-                            WithPanel<PraloRevealPanel>(reveal), {}, PraloRevealPanel::PanelsManagerId);
+    RevealQueue::Instance()->Add({reward, PanelBehavior::RemoveFromStack, animationOverride_, [] { ProgressionManager::Instance()->LoadNextLevel(); }});
 }

@@ -15,6 +15,7 @@
 namespace {
 
 using Replacements = PraloRevealPanel::Replacements;
+using SpriteManagerExtension::GetItemIconMappedName;
 
 constexpr const char* DecorationClass = "Decoration";
 constexpr float CurrencyTextOffset = 30;
@@ -22,10 +23,6 @@ constexpr float CurrencyTextOffset = 30;
 std::string Replaced(const Replacements& replacements, const std::string& key, const std::string& ordinary) {
     const auto found = replacements.find(key);
     return found == replacements.end() ? ordinary : found->second;
-}
-
-std::string ItemIcon(const std::string& name) {
-    return "item_icon_" + name;
 }
 
 struct QueueBuilder {
@@ -61,7 +58,7 @@ struct QueueBuilder {
         for (const auto& item : items) {
             if (!isCreature(item) || item->AmountRemaining < 1) continue;
             const bool isNew = PraloPlayerManager::Instance()->GetPibbleRevealValue(item->Name);
-            box->Add(item->Name, ItemIcon(item->Name), isNew, item->AmountRemaining);
+            box->Add(item->Name, GetItemIconMappedName(item->Name), isNew, item->AmountRemaining);
             cards += item->AmountRemaining;
         }
         box->SetTotalAmountToPull(cards);
@@ -77,7 +74,7 @@ struct QueueBuilder {
                 continue;
             }
             const auto text = PlayerItemModelExtension::GetItemLocalizationForLootbox(item.get(), false);
-            Add(item->Name, ItemIcon(item->Name), text.value_or(""));
+            Add(item->Name, GetItemIconMappedName(item->Name), text.value_or(""));
         }
     }
 
@@ -97,7 +94,7 @@ struct QueueBuilder {
     /// Only whoever granted a boost can say what it does.
     void AddBoost(const std::string& key, const std::string& errorWithoutText) {
         if (!Texts.contains(key)) LogHelper::LogError(errorWithoutText);
-        Add(key, ItemIcon(key), "");
+        Add(key, GetItemIconMappedName(key), "");
     }
 };
 

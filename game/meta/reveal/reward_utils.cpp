@@ -1,7 +1,6 @@
 #include "game/meta/reveal/reward_utils.h"
 
-#include "game/meta/reveal/pralo_reveal_panel.h"
-#include "sdk/presentation/panels/panels_events.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "sdk/presentation/sprites/sprite_manager.h"
 
 namespace {
@@ -21,11 +20,5 @@ PraloRevealPanel::Replacements AnimationsFor(const std::string& boxIcon) {
 void RewardUtils::ShowRevealPanel(const TransactionResultModel& reward,
                                   std::function<void()> onPanelClosedCallback, PanelBehavior panelBehaviour,
                                   const std::string& boxIcon) {
-    const auto populate = [reward, animations = AnimationsFor(boxIcon),
-                           onClosed = std::move(onPanelClosedCallback)](PraloRevealPanel& panel) {
-        panel.OnComplete(onClosed);
-        panel.Populate(&reward, {}, animations);
-    };
-    PanelsEvents::ShowPanel(PraloRevealPanel::PanelName, panelBehaviour,
-                            WithPanel<PraloRevealPanel>(populate), {}, PraloRevealPanel::PanelsManagerId);
+    RevealQueue::Instance()->Add({reward, panelBehaviour, AnimationsFor(boxIcon), std::move(onPanelClosedCallback)});
 }

@@ -10,6 +10,7 @@
 
 namespace RewardUtils {
 
+/// Waits for any reveal that was asked for earlier.
 /// The callback, which may be empty, runs when the player has seen it all: guard what it captures.
 /// Creatures come out of the box that looks like the mapped sprite `boxIcon`, if one does.
 void ShowRevealPanel(const TransactionResultModel& reward, std::function<void()> onPanelClosedCallback,

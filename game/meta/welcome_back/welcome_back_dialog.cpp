@@ -13,6 +13,8 @@
 void WelcomeBackDialog::Describe(Fields& fields) {
     fields("GeneratedAmountLabel", GeneratedAmountLabel);
     fields("AwayTimeLabel", AwayTimeLabel);
+    fields("AdButton", AdButton);
+    fields("AdButtonLabel", AdButtonLabel);
     fields("Spinner", Spinner);
     fields.Operation("CollectButtonPressed", this, &WelcomeBackDialog::CollectButtonPressed);
 }

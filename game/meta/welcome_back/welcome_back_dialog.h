@@ -15,7 +15,9 @@ class WelcomeBackDialog : public Component, public IWelcomeBackView {
 public:
     Ref<Text> GeneratedAmountLabel;
     Ref<Text> AwayTimeLabel;
-    /// Optional: shows that a video is loading.
+    /// For a video, which the game does not offer here. All three may be empty.
+    Ref<GameObject> AdButton;
+    Ref<Text> AdButtonLabel;
     Ref<GameObject> Spinner;
 
     void Describe(Fields& fields) override;
@@ -28,5 +30,6 @@ public:
     /// For an ad provider: a video that was watched collects as the button does.
     void RewardedVideoCallback() { CollectButtonPressed(); }
     void RewardedVideoClosed(bool result);
+    void WatchAdButtonPressed() {}
     void EnableSpinner(bool value) const;
 };

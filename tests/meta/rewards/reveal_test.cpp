@@ -101,6 +101,30 @@ TEST_F(RevealTest, ClosesByItselfWithNothingToShow) {
     }
 }
 
+TEST_F(RevealTest, RewardsAskedForTogetherOrMeanwhileAreShownInTurn) {
+    std::vector<int> closed;
+    std::function<void(int)> show = [&](int gems) {
+        reward_.Currencies["hard"] = gems;
+        const auto onClosed = [&, gems] {
+            closed.push_back(gems);
+            if (gems == 4) show(5);
+        };
+        RewardUtils::ShowRevealPanel(reward_, onClosed, PanelBehavior::ClearStack);
+    };
+    show(2);
+    show(3);
+    game_.Wait(1);
+    show(4);
+
+    for (const char* text : {"x2", "x3", "x4", "x5"}) {
+        EXPECT_EQ(TextOf("GiftBox/Amount"), text);
+        TapAndWait(1);
+    }
+    EXPECT_THAT(closed, ElementsAre(2, 3, 4, 5));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(Drive::CanTap("TopBar/Settings"));
+}
+
 TEST_F(RevealTest, AnEntryThatNamesTheWrongBoxPlaysOnTheOrdinaryOne) {
     Grant("pibble_1", 1, false);
     reward_.Currencies["hard"] = 3;

@@ -1,6 +1,8 @@
 #include "engine/core/names.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "game/meta/prestige/prestige_dialog.h"
+#include "game/meta/prestige/progression_bar_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "tasks_fixture.h"
@@ -72,6 +74,15 @@ TEST_F(LevelEndTest, ASecondConfirmGrantsNothingAndSkipsNoLevel) {
     CloseReveal();
     Drive::WaitForFloor(game_);
     ExpectCleanThirdLevelWithOneBundle();
+}
+
+TEST_F(LevelEndTest, TheBarHasASegmentForEachTaskWhicheverTabTheLevelOpensOn) {
+    for (const int level : {2, 4}) {
+        SkipTo(level);
+        const auto& segments = Scenes::FindFirst<ProgressionBarDialog>()->Segments;
+        EXPECT_EQ(std::ranges::count_if(segments, [](const auto& segment) { return segment->ActiveSelf(); }),
+                  Progression().GetCurrentProgressionModel()->MinAmountTasksNeeded);
+    }
 }
 
 TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
