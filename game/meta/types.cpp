@@ -36,6 +36,7 @@
 #include "game/meta/reveal/lootbox_grid_item.h"
 #include "game/meta/reveal/multiple_pibbles_lootbox_reveal_animation.h"
 #include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "game/meta/reveal/reveal_summary.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tasks/example_task.h"
@@ -44,7 +45,6 @@
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
-#include "game/meta/reveal/reveal_queue.h"
 #include "game/prelude.h"
 
 namespace {
@@ -67,23 +67,17 @@ void RegisterMetaTypes() {
                               WorkshopNavigationButton, LabNavigationButton, FifthNavigationButton>();
     Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow>();
     Types::RegisterComponents<EventDialog, EventMode>();
-    Types::RegisterComponents<LiveButtons, LiveRewards, PraloShopGridItem, RewardTile, MailDialog, MailRow,
-                              EventDialog>();
     Types::RegisterComponents<TopHud, PraloCurrencyLabel, PraloResourceLabel, MusicButton, AudioBusToggle>();
     Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, RateUsOffer,
                               HelpDialog, TriggerInfoBubble, PraloInfoBubbleDialog>();
-    Types::RegisterComponents<PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
-    Types::RegisterComponents<PanelManagerInstance, OpenPanel, DialogsTween, SettingsDialog, HelpDialog,
-                              TriggerInfoBubble, PraloInfoBubbleDialog>();
-    Types::RegisterComponents<RevealQueue, PraloRevealPanel, LootboxRevealAnimation, MultiplePibblesLootboxRevealAnimation,
-                              LootboxGridItem, HsvFilter, RevealSummaryAnimation,
-                              RevealSummaryPibbleIconGridItem>();
+    Types::RegisterComponents<RevealQueue, PraloRevealPanel, LootboxRevealAnimation,
+                              MultiplePibblesLootboxRevealAnimation, LootboxGridItem, HsvFilter,
+                              RevealSummaryAnimation, RevealSummaryPibbleIconGridItem>();
     Types::RegisterComponents<FlyingResourceHandler, FlyingResourceBehavior, WelcomeBackDialog>();
     Types::RegisterComponents<BounceRepeat, BounceUI, Rotate, ScaleRepeat, PreventScreenSleep,
                               MainTrackSound>();
     RegisterTaskKinds();
     Types::RegisterComponents<TaskBar, TaskGridItem, ProgressionBarDialog, PrestigeDialog>();
-    Types::RegisterComponents<MetaTasksManager>();
     Types::RegisterComponents<OpenCheatsDialog, TestLootbox, DeletePlayer, GetCurrency, GetResources>();
     Types::RegisterComponents<TimeTravelBeforeEnds, Timewarp>();
     Types::AddComponent("PraloCheatsDialog", typeid(CheatsDialog),

@@ -15,12 +15,12 @@
 #include "game/factory/helpers/behaviour_extension.h"
 #include "game/factory/machines/conveyor_belt_machine.h"
 #include "game/factory/machines/conveyor_belt_machine_slot.h"
+#include "game/factory/player/current_mode.h"
 #include "game/factory/pools/pools.h"
 #include "game/factory/progression/progression_keys.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
-#include "game/factory/player/current_mode.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 
@@ -307,7 +307,8 @@ void ConveyorBelt::Sell(Product& product) {
 void ConveyorBelt::CountSale(const Product& product) const {
     if (!IsEnabled()) return;
     const bool finished = product.Generator == PraloGeneratorManager::Instance()->GetLastGeneratorUnlocked();
-    CurrentMode::IncrementCounter(finished ? ProgressionKeys::FinishedPralies : ProgressionKeys::UnfinishedPralies);
+    CurrentMode::IncrementCounter(finished ? ProgressionKeys::FinishedPralies
+                                           : ProgressionKeys::UnfinishedPralies);
 }
 
 void ConveyorBelt::ClearActiveBelt(bool includeSlots) {

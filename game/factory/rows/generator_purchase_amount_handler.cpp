@@ -49,8 +49,7 @@ void GeneratorPurchaseAmountHandler::StartLoading() {
 }
 
 int GeneratorPurchaseAmountHandler::GetCurrentIndex() const {
-    const int index =
-        CurrentMode::GetCounter(CounterKey, DefaultIndex);
+    const int index = CurrentMode::GetCounter(CounterKey, DefaultIndex);
     return index >= 0 && index < std::ssize(PurchaseAmounts) ? index : 0;
 }
 

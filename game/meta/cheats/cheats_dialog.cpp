@@ -13,6 +13,7 @@
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/cheats/cheat_grants.h"
 #include "game/meta/reveal/pralo_reveal_panel.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/top_hud/top_hud.h"
 #include "platform/device/device.h"
@@ -28,7 +29,6 @@
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
-#include "game/meta/reveal/reward_utils.h"
 #include "sdk/presentation/tutorials/tutorials_manager.h"
 
 namespace {

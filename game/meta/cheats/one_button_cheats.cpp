@@ -6,11 +6,11 @@
 #include "game/factory/generators/pralo_resource_generator_manager.h"
 #include "game/factory/player/pralo_player_manager.h"
 #include "game/meta/cheats/cheat_grants.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "sdk/economy/transactions/transactions.h"
 #include "sdk/foundation/helpers/log_helper.h"
-#include "game/meta/reveal/reward_utils.h"
 #include "sdk/foundation/helpers/time_helper.h"
 
 namespace {

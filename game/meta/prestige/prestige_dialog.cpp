@@ -65,5 +65,6 @@ void PrestigeDialog::AdvanceNextLevel() {
     const TransactionResultModel reward = ItemTransaction(bundle, 1).ApplyTransaction("AdvanceLevel", true);
     progression->AdvanceNextProgressionLevel();
 
-    RevealQueue::Instance()->Add({reward, PanelBehavior::RemoveFromStack, animationOverride_, [] { ProgressionManager::Instance()->LoadNextLevel(); }});
+    RevealQueue::Instance()->Add({reward, PanelBehavior::RemoveFromStack, animationOverride_,
+                                  [] { ProgressionManager::Instance()->LoadNextLevel(); }});
 }

@@ -20,5 +20,6 @@ PraloRevealPanel::Replacements AnimationsFor(const std::string& boxIcon) {
 void RewardUtils::ShowRevealPanel(const TransactionResultModel& reward,
                                   std::function<void()> onPanelClosedCallback, PanelBehavior panelBehaviour,
                                   const std::string& boxIcon) {
-    RevealQueue::Instance()->Add({reward, panelBehaviour, AnimationsFor(boxIcon), std::move(onPanelClosedCallback)});
+    RevealQueue::Instance()->Add(
+        {reward, panelBehaviour, AnimationsFor(boxIcon), std::move(onPanelClosedCallback)});
 }
