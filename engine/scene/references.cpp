@@ -36,6 +36,12 @@ Component* FindOffering(const GameObject& object, std::string_view operation) {
     return nullptr;
 }
 
+/// What "..", "../.." and so on lead to; null for any other path.
+GameObject* Ancestor(const GameObject& from, std::string_view path) {
+    if (path == "..") return from.Parent();
+    return path.starts_with("../") && from.Parent() != nullptr ? Ancestor(*from.Parent(), path.substr(3)) : nullptr;
+}
+
 }  // namespace
 
 std::vector<GameObject*> FindDescendants(const GameObject& from, std::string_view path) {
@@ -44,7 +50,7 @@ std::vector<GameObject*> FindDescendants(const GameObject& from, std::string_vie
 
 std::vector<GameObject*> NameScope::Candidates(std::string_view path) const {
     if (path == ".") return {&from_};
-    if (path == ".." && from_.Parent() != nullptr) return {from_.Parent()};
+    if (GameObject* ancestor = Ancestor(from_, path)) return {ancestor};
     for (GameObject* around = &from_; around != nullptr; around = around->Parent()) {
         if (auto found = FindFrom(*around, path); !found.empty()) return found;
     }

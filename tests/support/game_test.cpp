@@ -5,9 +5,10 @@
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/autoplay/habits.h"
 
-GameTest::GameTest(const std::string& environment)
-    : game_({.Game = {.Environment = environment}, .ContentRoots = TestContentRoots()}) {
+GameTest::GameTest(const std::string& environment, Tutorials tutorials, std::uint64_t seed)
+    : game_({.Game = {.Environment = environment}, .ContentRoots = TestContentRoots(), .Seed = seed}) {
     Drive::WaitForFloor(game_);
+    if (tutorials == Tutorials::Done) Drive::SkipTutorials(game_);
 }
 
 GameTest::~GameTest() {

@@ -8,8 +8,10 @@
 
 class GameTest : public testing::Test {
 protected:
+    enum class Tutorials { Done, ToBePlayed };
+
     /// A new player, on a floor that is ready.
-    explicit GameTest(const std::string& environment = "prod");
+    explicit GameTest(const std::string& environment = "prod", Tutorials tutorials = Tutorials::Done, std::uint64_t seed = 1);
     ~GameTest() override;
 
     /// Counted from 1. The level's opening story has been heard, and the floor shows.

@@ -155,6 +155,7 @@ constexpr auto Commands = std::to_array<Command>({
      [](const Call& c) { PlayUntilTappable(c.Game, c.Args.Rest()); }},
     {"skip-to LEVEL", "restart on that level, without playing",
      [](const Call& c) { SkipTo(c.Game, Engine::Truncate(c.Args.Number())); }},
+    {"skip-tutorials", "restart with every tutorial done", [](const Call& c) { SkipTutorials(c.Game); }},
     {"shot FILE.png", "a screenshot", [](const Call& c) { c.Game.Shot(c.Args.Rest()); }},
     {"tree", "print the visible texts and tappable objects", [](const Call&) { fmt::print("{}", Tree()); }},
     {"expect TEXT|NAME", "it is visible",

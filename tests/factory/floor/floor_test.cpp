@@ -22,9 +22,7 @@ FloorTest::~FloorTest() {
 
 void FloorTest::Open(int level, Vec2 screen) {
     game_.emplace(Drive::DriverOptions{.ContentRoots = TestContentRoots(), .Size = screen});
-    ASSERT_TRUE(Until(IsFloorReady));
-    const auto progression = ProgressionManager::Instance();
-    for (int done = 0; done <= progression->GetLastLevel(); ++done) progression->CompleteLevelTutorials(done);
+    Drive::SkipTutorials(*game_);
     PlayerManager::Instance()->SetCounter(ProgressionManager::CURRENT_PROGRESSION_KEY, level,
                                           GameModeConstants::MAIN_GAME, false);
     Restart();

@@ -17,6 +17,7 @@
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
+#include "sdk/presentation/tutorials/tutorials_manager.h"
 #include "tools/drive/autoplay/habits.h"
 #include "tools/drive/driver.h"
 
@@ -71,7 +72,8 @@ private:
     double longestWait_ = 0;
 };
 
-void TakeTurn(Driver& game) {
+/// Cuts its pause short, and answers true, as soon as `done` does.
+bool TakeTurn(Driver& game, const std::function<bool()>& done = [] { return false; }) {
     const double start = Time::Utc();
     const auto belt = ConveyorBelt::Instance();
     if (belt && belt->IsInitialized()) {
@@ -80,7 +82,7 @@ void TakeTurn(Driver& game) {
             if (habit(hand)) break;
         }
     }
-    game.Wait(SecondsPerTurn - (Time::Utc() - start));
+    return game.WaitUntil(done, SecondsPerTurn - (Time::Utc() - start));
 }
 
 bool HasFinished(int level) {
@@ -168,6 +170,23 @@ void PlayUntilTappable(Driver& game, std::string_view name) {
             game.Wait(SecondsPerTurn);
         }
     }
+}
+
+bool AutoplayUntil(Driver& game, const std::function<bool()>& done, double seconds) {
+    const double end = Time::Utc() + seconds;
+    bool reached = done();
+    while (!reached && Time::Utc() < end) reached = TakeTurn(game, done);
+    return reached;
+}
+
+void SkipTutorials(Driver& game) {
+    WaitForFloor(game);
+    const auto tutorials = TutorialsManager::Instance();
+    for (const TutorialHandler& tutorial : tutorials->Tutorials) {
+        tutorials->SaveTutorialProgress(tutorial.TutorialId, tutorial.StageCount());
+    }
+    game.Restart();
+    WaitForFloor(game);
 }
 
 void SkipTo(Driver& game, int level) {

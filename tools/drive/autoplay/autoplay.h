@@ -29,6 +29,12 @@ void Autoplay(Driver& game, int level, const std::function<void(const LevelPacin
 /// Plays through whatever greets the player or covers the screen, until `name` can be tapped and stays so.
 void PlayUntilTappable(Driver& game, std::string_view name);
 
+/// Plays for `seconds` at most, and answers whether `done` came true. It stops within a few frames of that.
+bool AutoplayUntil(Driver& game, const std::function<bool()>& done, double seconds);
+
+/// Writes into the saves that every tutorial is done, and restarts.
+void SkipTutorials(Driver& game);
+
 /// Does not play: grants the bundles and milestones of the levels before `level`, and restarts there.
 void SkipTo(Driver& game, int level);
 

@@ -11,6 +11,10 @@ namespace Drive {
 
 using Habit = bool (*)(Hand&);
 
+// tutorial_habits.cpp
+bool ReadOn(Hand& hand);
+bool FollowGuidingHand(Hand& hand);
+
 // dialog_habits.cpp
 bool TapThroughReveal(Hand& hand);
 bool CollectWelcomeBack(Hand& hand);
@@ -36,6 +40,8 @@ bool Buy(Hand& hand);
 
 inline constexpr auto Habits = std::to_array<Habit>({
     // Whatever covers the floor.
+    ReadOn,
+    FollowGuidingHand,
     TapThroughReveal,
     CollectWelcomeBack,
     FollowStory,

@@ -8,6 +8,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
+#include "game/factory/interface/tutorial_ui_content_manager.h"
+#include "game/meta/tutorials/content_locks.h"
 #include "tools/drive/driver.h"
 
 namespace Drive {
@@ -48,6 +50,11 @@ std::optional<Vec2> GripAt(float y) {
     return std::nullopt;
 }
 
+bool IsLocked(const GameObject& object) {
+    const auto* lock = object.Get<TutorialUIContentButton>();
+    return lock != nullptr && TutorialUIContentManager::Instance()->IsContentDisabled(lock->UIKey);
+}
+
 }  // namespace
 
 bool Hand::Tap(const GameObject* object) {
@@ -62,12 +69,17 @@ bool Hand::Tap(std::string_view name) {
     return true;
 }
 
-bool Hand::TapAnywhere() {
-    game_.Tap(Engine::Screen::Size() / 2.0F);
+bool Hand::TapAt(Vec2 point) {
+    game_.Tap(Flipped(point));
     return true;
 }
 
+bool Hand::TapAnywhere() {
+    return TapAt(Engine::Screen::Size() / 2.0F);
+}
+
 bool Hand::Reach(const GameObject& object) {
+    if (IsLocked(object)) return false;
     if (Tap(&object)) return true;
     if (!object.ActiveInHierarchy()) return false;
 

@@ -19,9 +19,12 @@ public:
     bool Tap(const Engine::GameObject* object);
     /// See TapPoint for what `name` may be.
     bool Tap(std::string_view name);
+    /// In the engine's pixels, whatever is there.
+    bool TapAt(Vec2 point);
     /// For a panel that takes a tap wherever it lands.
     bool TapAnywhere();
-    /// For what floats over the floor: taps it, or else drags it towards the middle of the screen.
+    /// For what floats over the floor: taps it, or else drags it towards the middle of the screen. It
+    /// leaves alone what a tutorial has locked.
     bool Reach(const Engine::GameObject& object);
 
 private:

@@ -1,0 +1,35 @@
+#include "game/meta/tutorials/narrator_stage.h"
+
+#include "engine/core/fields.h"
+#include "game/factory/helpers/behaviour_extension.h"
+#include "game/meta/narrator/narrator_dialog.h"
+#include "game/meta/renovation/meta_animation_sequence_manager.h"
+
+void TutorialStageWithNarrators::Describe(Fields& fields) {
+    TutorialStage::Describe(fields);
+    fields("DelayToShowNarrators", DelayToShowNarrators);
+    fields("UseFrameDelay", UseFrameDelay);
+    fields("Configs", Configs);
+    fields("RequiresClickToFinish", RequiresClickToFinish);
+    fields("CompleteOnShow", CompleteOnShow);
+}
+
+void TutorialStageWithNarrators::StageShown() {
+    StartRoutine(ShowNarrators());
+}
+
+Routine TutorialStageWithNarrators::ShowNarrators() {
+    co_await Seconds(DelayToShowNarrators);
+    // The narrator holds one conversation, and whoever it drops would wait for ever.
+    const auto sequences = MetaAnimationSequenceManager::Instance();
+    while (sequences && sequences->IsPlayingSequence()) co_await NextFrame();
+
+    NarratorDialog::Instance()->InitializeNarrators(Configs, RequiresClickToFinish,
+                                                    Guarded([this] { NarratorsFinished(); }));
+    if (CompleteOnShow) HandleStageCompletion();
+}
+
+void TutorialStageWithNarrators::NarratorsFinished() {
+    if (CompleteOnShow) return;
+    BehaviourExtension::DelayedCallInFrames(this, [this] { HandleStageCompletion(); }, UseFrameDelay ? 1 : 0);
+}
