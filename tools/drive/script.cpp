@@ -165,6 +165,8 @@ constexpr auto Commands = std::to_array<Command>({
     {"expect-text NAME TEXT", "that label is visible and reads exactly so", ExpectText},
     {"expect-log TEXT", "a line so far holds it",
      [](const Call& c) { Require(c.Game.Logged(c.Args.Rest()), "no such line was logged"); }, false},
+    {"expect-no-log TEXT", "none does",
+     [](const Call& c) { Require(!c.Game.Logged(c.Args.Rest()), "such a line was logged"); }, false},
     {"expect-error TEXT", "an error line so far holds it, and is excused",
      [](const Call& c) { c.Game.ExpectError(c.Args.Rest()); }, false},
     {"expect-url TEXT", "the address opened last holds it", ExpectUrl, false},

@@ -97,7 +97,8 @@ void LevelTutorialTrigger::GiveExtraSlot(const std::string& station, const std::
     const auto stations = PraloGeneratorManager::Instance();
     const int slots = stations->GetMachineUnlockedSlots(station);
     if (slots < 1 || slots >= stations->GetMachineModel(station)->SlotsCount) return;
-    BehaviourExtension::DelayedCallInFrames(this, [stations, station] { stations->UnlockGeneratorSlot(station); }, 1);
+    // Not on the trigger, which drops all that it has waiting when the purchase starts the next stage.
+    BehaviourExtension::DelayedCallInFrames(tutorials, [stations, station] { stations->UnlockGeneratorSlot(station); }, 1);
 }
 
 // Level 1.
