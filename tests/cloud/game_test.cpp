@@ -83,6 +83,7 @@ TEST_F(LoopbackGameTest, QuittingDoesNotWaitForeverForASave) {
 TEST_F(LoopbackGameTest, TheSettingsOfferRatingFromTheThirdLevelUntilItIsAnswered) {
     const std::string openSettings = "wait-tappable Settings\ntap Settings\nwait 1\n";
     Start({});
+    Drive::SkipTutorials(*game_);
     Drive::SkipTo(*game_, 2);
     Play(openSettings + "expect-not RateOffer/RateUs\nkey back\nwait 1");
     Drive::SkipTo(*game_, 3);
