@@ -39,7 +39,8 @@ Component* FindOffering(const GameObject& object, std::string_view operation) {
 /// What "..", "../.." and so on lead to; null for any other path.
 GameObject* Ancestor(const GameObject& from, std::string_view path) {
     if (path == "..") return from.Parent();
-    return path.starts_with("../") && from.Parent() != nullptr ? Ancestor(*from.Parent(), path.substr(3)) : nullptr;
+    return path.starts_with("../") && from.Parent() != nullptr ? Ancestor(*from.Parent(), path.substr(3))
+                                                               : nullptr;
 }
 
 }  // namespace

@@ -44,7 +44,6 @@
 #include "game/meta/top_hud/balance_labels.h"
 #include "game/meta/top_hud/music_button.h"
 #include "game/meta/top_hud/top_hud.h"
-#include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "game/meta/tutorials/acting_stages.h"
 #include "game/meta/tutorials/comic_stage.h"
 #include "game/meta/tutorials/content_locks.h"
@@ -56,6 +55,7 @@
 #include "game/meta/tutorials/narrator_stage.h"
 #include "game/meta/tutorials/reminder_stage.h"
 #include "game/meta/tutorials/reminder_targets.h"
+#include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "game/prelude.h"
 
 namespace {
@@ -72,11 +72,22 @@ void RegisterTaskKinds() {
 }
 
 void RegisterTutorialTypes() {
-    Types::RegisterComponents<TutorialAutoUnlockSlotStage, TutorialClearBeltStage, TutorialGrantCurrencyWithRevealStage, TutorialGrantResourcesStage, TutorialInstantiateAssetStage, TutorialLockContentStage, TutorialUnlockContentStage, TutorialSetPurchaseAmountStage, TutorialSetTaskAmountStage>();
-    Types::RegisterComponents<TutorialStageWithNarrators, PlayComicStage, ComicPicture, TutorialTriggerCustomEventStage, TutorialMetaIntroDarkRoom>();
-    Types::RegisterComponents<TutorialStageWithHighlightPralo, TutorialStageWithHighlightWithClickableArea, TutorialStageWithHighlightWithIndicator, TutorialHighlightGeneratorGridItem, TutorialHighlightMachine, TutorialHighlightSlot, TutorialUIContent, TutorialUIContentButton>();
-    Types::RegisterComponents<TutorialInteractionRemindersManager, TutorialInteractionsReminderStage, TutorialInteractionReminder, TutorialInteractionReminderGeneratorGridItem, TutorialInteractionReminderGeneratorSlotGridItem, TutorialRemoveInteractionReminderOnClick, TutorialRemoveInteractionReminderOnClickGridItem>();
-    Types::RegisterComponents<TutorialTrigger_01, TutorialTrigger_02, TutorialTrigger_03, TutorialTrigger_04, TutorialTrigger_05, TutorialTrigger_08>();
+    Types::RegisterComponents<
+        TutorialAutoUnlockSlotStage, TutorialClearBeltStage, TutorialGrantCurrencyWithRevealStage,
+        TutorialGrantResourcesStage, TutorialInstantiateAssetStage, TutorialLockContentStage,
+        TutorialUnlockContentStage, TutorialSetPurchaseAmountStage, TutorialSetTaskAmountStage>();
+    Types::RegisterComponents<TutorialStageWithNarrators, PlayComicStage, ComicPicture,
+                              TutorialTriggerCustomEventStage, TutorialMetaIntroDarkRoom>();
+    Types::RegisterComponents<TutorialStageWithHighlightPralo, TutorialStageWithHighlightWithClickableArea,
+                              TutorialStageWithHighlightWithIndicator, TutorialHighlightGeneratorGridItem,
+                              TutorialHighlightMachine, TutorialHighlightSlot, TutorialUIContent,
+                              TutorialUIContentButton>();
+    Types::RegisterComponents<
+        TutorialInteractionRemindersManager, TutorialInteractionsReminderStage, TutorialInteractionReminder,
+        TutorialInteractionReminderGeneratorGridItem, TutorialInteractionReminderGeneratorSlotGridItem,
+        TutorialRemoveInteractionReminderOnClick, TutorialRemoveInteractionReminderOnClickGridItem>();
+    Types::RegisterComponents<TutorialTrigger_01, TutorialTrigger_02, TutorialTrigger_03, TutorialTrigger_04,
+                              TutorialTrigger_05, TutorialTrigger_08>();
 }
 
 }  // namespace

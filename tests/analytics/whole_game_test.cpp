@@ -108,6 +108,7 @@ TEST_F(ReportingGameTest, TheFirstLevelArrivesInOrderWithItsUserProperties) {
 TEST_F(ReportingGameTest, InAnEventTheNamesCarryTheSuffix) {
     constexpr double SecondOfFebruary2027 = 1'801'526'400;
     Start(server_.Url(), SecondOfFebruary2027);
+    Drive::SkipTutorials(*game_);
     Drive::SkipTo(*game_, 4);
     const auto* active = LimitedTimeEventsManager::Instance()->ActiveEvent();
     ASSERT_NE(active, nullptr);
@@ -157,6 +158,7 @@ TEST_F(ReportingGameTest, EventsOutlastADeadServerACrashAndALostAnswer) {
 
 TEST_F(ReportingGameTest, APlayerWhoOptsOutIsReportedSo) {
     Start(server_.Url());
+    Drive::SkipTutorials(*game_);
     Drive::SkipTo(*game_, 3);
     for (const auto& [button, allowed] : {std::pair{"AdsOn", false}, {"AdsOff", true}, {"AdsOn", false}}) {
         ASSERT_TRUE(game_->WaitUntil([] { return Drive::CanTap("Settings"); }, 10));

@@ -29,7 +29,8 @@ TEST_P(KilledTutorialTest, ResumesAfterAKillInEveryStage) {
     std::set<std::string> killedIn{""};
     const auto allDone = [] { return IsDone("L8_EndComic"); };
     while (!allDone()) {
-        ASSERT_TRUE(Drive::AutoplayUntil(game_, [&] { return !killedIn.contains(Stage()) || allDone(); }, 3 * 3600))
+        ASSERT_TRUE(Drive::AutoplayUntil(
+            game_, [&] { return !killedIn.contains(Stage()) || allDone(); }, 3 * 3600))
             << "stuck in " << Stage();
         killedIn.insert(Stage());
         game_.Wait(GetParam() / 10.0);

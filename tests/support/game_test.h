@@ -11,7 +11,8 @@ protected:
     enum class Tutorials { Done, ToBePlayed };
 
     /// A new player, on a floor that is ready.
-    explicit GameTest(const std::string& environment = "prod", Tutorials tutorials = Tutorials::Done, std::uint64_t seed = 1);
+    explicit GameTest(const std::string& environment = "prod", Tutorials tutorials = Tutorials::Done,
+                      std::uint64_t seed = 1);
     ~GameTest() override;
 
     /// Counted from 1. The level's opening story has been heard, and the floor shows.

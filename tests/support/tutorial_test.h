@@ -31,7 +31,9 @@ protected:
 
     /// Until that stage has just begun.
     void PlayTo(const std::string& stage) {
-        ASSERT_TRUE(Drive::AutoplayUntil(game_, [&] { return Stage() == stage; }, 1800)) << "stuck in " << Stage();
+        ASSERT_TRUE(Drive::AutoplayUntil(
+            game_, [&] { return Stage() == stage; }, 1800))
+            << "stuck in " << Stage();
     }
 
 private:

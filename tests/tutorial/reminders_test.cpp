@@ -11,7 +11,9 @@ class RemindersTest : public FirstTimeTest {
 protected:
     static Manager& Reminders() { return *Manager::Instance(); }
     static std::size_t Hands() { return Drive::FindNamed(Manager::PointerName).size(); }
-    static void Show(const std::string& id, float delay = 0) { Reminders().ShowReminder(id, delay, false, RemindersPanel::TOP); }
+    static void Show(const std::string& id, float delay = 0) {
+        Reminders().ShowReminder(id, delay, false, RemindersPanel::TOP);
+    }
 
     static GameObject& Target(const std::string& id) {
         GameObject& target = GameObject::Create("Target");
@@ -33,8 +35,11 @@ TEST_F(RemindersTest, TheGateAsksForTheNextTutorialAndItsStage) {
         int MinStage;
         bool Shown;
     };
-    for (const Case& c : std::vector<Case>{{"01_ProducePralo", -1, true}, {"01_ProducePralo", 1, true}, {"01_ProducePralo", 2, false},
-                                           {"00_PlayComic", -1, false}, {"02_UnlockGenerator", -1, false}}) {
+    for (const Case& c : std::vector<Case>{{"01_ProducePralo", -1, true},
+                                           {"01_ProducePralo", 1, true},
+                                           {"01_ProducePralo", 2, false},
+                                           {"00_PlayComic", -1, false},
+                                           {"02_UnlockGenerator", -1, false}}) {
         const std::string id = c.Tutorial + std::to_string(c.MinStage);
         Target(id);
         Reminders().Reminders.push_back({id, {{c.Tutorial, c.MinStage}}});
@@ -69,7 +74,9 @@ TEST_F(RemindersTest, AHandFollowsItsTargetAndGoesWithIt) {
     Show("b");
     destroyed->GetTransform().SetPosition({100, 500});
     game_.Wait(0.1);
-    EXPECT_LT(glm::distance(Drive::FindNamed(Manager::PointerName).at(0)->GetTransform().Position(), Vec2(100, 500)), 0.1F);
+    EXPECT_LT(glm::distance(Drive::FindNamed(Manager::PointerName).at(0)->GetTransform().Position(),
+                            Vec2(100, 500)),
+              0.1F);
 
     destroyed->Destroy();
     hidden->SetActive(false);

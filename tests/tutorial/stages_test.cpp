@@ -38,10 +38,12 @@ protected:
 TEST_F(StagesTest, TheComicPlaysByItselfAndATapOnlyHurriesIt) {
     const Ref<PlayComicStage> comic = Drive::FindVisible<PlayComicStage>("00_PlayComic");
     const auto shown = [&] {
-        return std::ranges::count_if(comic->Pages[0].Panels, [](const auto& panel) { return panel.Image->Alpha() == 1; });
+        return std::ranges::count_if(comic->Pages[0].Panels,
+                                     [](const auto& panel) { return panel.Image->Alpha() == 1; });
     };
     std::string music;
-    AudioEvents::OnPlayWithCrossfade.Subscribe(comic.Get(), [&](const std::string& track, const auto&... /*how*/) { music = track; });
+    AudioEvents::OnPlayWithCrossfade.Subscribe(
+        comic.Get(), [&](const std::string& track, const auto&... /*how*/) { music = track; });
     game_.Wait(1.5);
     EXPECT_EQ(shown(), 1);
     game_.Tap("Continue");
@@ -89,7 +91,8 @@ TEST_F(StagesTest, AHighlightBringsItsStationIntoView) {
     PlayTo("L3_01_UpgradeStation_04_TapOnUpgradeStation");
     game_.Wait(1);
     EXPECT_THAT(Drive::TapPoint("Dimmer/Upgrade").y, testing::AllOf(testing::Gt(300), testing::Lt(880)));
-    EXPECT_EQ(PraloGeneratorManager::Instance()->GetMachineUnlockedSlots("generator_1AC"), 2) << "the free slot";
+    EXPECT_EQ(PraloGeneratorManager::Instance()->GetMachineUnlockedSlots("generator_1AC"), 2)
+        << "the free slot";
 }
 
 TEST_F(StagesTest, AButtonLockedTwiceWorksAfterOneUnlock) {
@@ -116,7 +119,8 @@ TEST_F(StagesTest, AMinimumIsOnlyToppedUp) {
     Drive::SkipTutorials(game_);
     auto& coins = LooseStage<TutorialGrantResourcesStage>();
     using enum GrantMode;
-    for (const auto& [mode, amount, balance] : {std::tuple{GRANT, 5, 5}, {GRANT, 5, 10}, {ENSURE_MINIMUM, 8, 10}, {ENSURE_MINIMUM, 12, 12}}) {
+    for (const auto& [mode, amount, balance] :
+         {std::tuple{GRANT, 5, 5}, {GRANT, 5, 10}, {ENSURE_MINIMUM, 8, 10}, {ENSURE_MINIMUM, 12, 12}}) {
         coins.Mode = mode;
         coins.Amount = amount;
         coins.StageShown();

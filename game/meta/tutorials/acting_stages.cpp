@@ -64,12 +64,15 @@ void TutorialGrantCurrencyWithRevealStage::Describe(Fields& fields) {
 void TutorialGrantCurrencyWithRevealStage::StageShown() {
     int amount = Amount;
     if (Mode == GrantMode::ENSURE_MINIMUM) {
-        amount -= PlayerManager::Instance()->GetCurrencyBalance(CurrencyKey, GameModeManager::CurrentGameMode());
+        amount -=
+            PlayerManager::Instance()->GetCurrencyBalance(CurrencyKey, GameModeManager::CurrentGameMode());
     }
     if (amount <= 0) return HandleStageCompletion();
 
-    const TransactionResultModel granted = CurrencyTransaction(CurrencyKey, amount).ApplyTransaction(model_->Name, true);
-    RewardUtils::ShowRevealPanel(granted, Guarded([this] { HandleStageCompletion(); }), PanelBehavior::ClearStack);
+    const TransactionResultModel granted =
+        CurrencyTransaction(CurrencyKey, amount).ApplyTransaction(model_->Name, true);
+    RewardUtils::ShowRevealPanel(granted, Guarded([this] { HandleStageCompletion(); }),
+                                 PanelBehavior::ClearStack);
 }
 
 void TutorialGrantResourcesStage::Describe(Fields& fields) {

@@ -43,7 +43,8 @@ void PlayComicStage::Tapped() {
 void PlayComicStage::NextPanel() {
     TapToSkip->SetAlpha(0);
     ++currentPanelIndex_;
-    while (currentPageIndex_ < Pages.size() && currentPanelIndex_ >= std::ssize(Pages[currentPageIndex_].Panels)) {
+    while (currentPageIndex_ < Pages.size() &&
+           currentPanelIndex_ >= std::ssize(Pages[currentPageIndex_].Panels)) {
         ++currentPageIndex_;
         currentPanelIndex_ = 0;
     }

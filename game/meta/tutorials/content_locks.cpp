@@ -17,7 +17,8 @@ void TutorialUIContent::Describe(Fields& fields) {
 }
 
 void TutorialUIContent::OnEnable() {
-    pendingApply_ = BehaviourExtension::DelayedCallInFrames(this, [this] { Apply(); }, std::max(DelayCallByFrames, 0));
+    pendingApply_ =
+        BehaviourExtension::DelayedCallInFrames(this, [this] { Apply(); }, std::max(DelayCallByFrames, 0));
 }
 
 void TutorialUIContent::Apply() {
@@ -58,6 +59,6 @@ void TutorialUIContentButton::OnContentSetActive(const std::string& key, bool en
 
 void TutorialUIContentButton::ButtonClicked() const {
     if (LocalizationKey.empty()) return;
-    PraloInfoBubbleManager::Instance()->TriggerInfoBubble(PrefabName, Id, ParentTransform,
-                                                          Localization::Get(LocalizationKey), Offset, OverrideDuration);
+    PraloInfoBubbleManager::Instance()->TriggerInfoBubble(
+        PrefabName, Id, ParentTransform, Localization::Get(LocalizationKey), Offset, OverrideDuration);
 }

@@ -15,7 +15,9 @@ public:
     std::string EventID;
     bool WaitForEventResponse = false;
 
-    static void TriggerCustomEventResponse(const std::string& eventID) { OnCustomEventResponse.Raise(eventID); }
+    static void TriggerCustomEventResponse(const std::string& eventID) {
+        OnCustomEventResponse.Raise(eventID);
+    }
 
     void Describe(Fields& fields) override;
     void StageShown() override;

@@ -27,12 +27,14 @@ void StationHighlightResponder::Describe(Fields& fields) {
 }
 
 void StationHighlightResponder::OnEnable() {
-    WhileEnabled(TutorialsEvents::OnStageStarted, [this](const std::string& id, const TutorialStageModel& stage) {
-        if (Answers(id, stage.Name)) BringStationIntoView();
-    });
-    WhileEnabled(TutorialsEvents::OnHighlightTutorialShown, [this](const std::string& id, const std::string& stageName) {
-        if (Answers(id, stageName)) Answer();
-    });
+    WhileEnabled(TutorialsEvents::OnStageStarted,
+                 [this](const std::string& id, const TutorialStageModel& stage) {
+                     if (Answers(id, stage.Name)) BringStationIntoView();
+                 });
+    WhileEnabled(TutorialsEvents::OnHighlightTutorialShown,
+                 [this](const std::string& id, const std::string& stageName) {
+                     if (Answers(id, stageName)) Answer();
+                 });
 }
 
 bool StationHighlightResponder::Answers(const std::string& tutorialId, const std::string& stageName) const {
@@ -45,7 +47,8 @@ void StationHighlightResponder::Answer() {
 
 void StationHighlightResponder::BringStationIntoView() const {
     const auto camera = MainCamera::Instance();
-    const float machine = ConveyorBelt::Instance()->GetMachineData(GeneratorName)->MachinePosition->Position().y;
+    const float machine =
+        ConveyorBelt::Instance()->GetMachineData(GeneratorName)->MachinePosition->Position().y;
     Vec2 view = camera->CurrentVirtualCamera->ViewCenter();
     view.y = std::clamp(view.y, machine - ViewBelowMachine, machine + ViewAboveMachine);
     camera->CenterOnPosition(view, CAMERA_MOVE_DURATION, 0, Ease::InOutSine);

@@ -1,5 +1,6 @@
-// Components that have their object lifted by a highlight stage, if it belongs to the station they name. Rows,
-// slot overlays and machines come from templates that all stations share, so the name alone would not do.
+// Components that have their object lifted by a highlight stage, if it belongs to the station they name.
+// Rows, slot overlays and machines come from templates that all stations share, so the name alone would not
+// do.
 #pragma once
 
 #include <string>

@@ -84,13 +84,15 @@ void LevelTutorialTrigger::TryTrigger(const std::string& stageName, std::optiona
 
 void LevelTutorialTrigger::TryTriggerAfterReward(std::string stageName) {
     const auto wait = std::make_shared<Subscription>();
-    *wait = WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed, [this, wait, stageName = std::move(stageName)] {
-        wait->Cancel();
-        TryTrigger(stageName);
-    });
+    *wait = WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed,
+                       [this, wait, stageName = std::move(stageName)] {
+                           wait->Cancel();
+                           TryTrigger(stageName);
+                       });
 }
 
-void LevelTutorialTrigger::GiveExtraSlot(const std::string& station, const std::string& afterTutorial, const std::string& untilTutorial) {
+void LevelTutorialTrigger::GiveExtraSlot(const std::string& station, const std::string& afterTutorial,
+                                         const std::string& untilTutorial) {
     const auto tutorials = TutorialsManager::Instance();
     if (!tutorials->IsCompleted(afterTutorial) || tutorials->IsCompleted(untilTutorial)) return;
 
@@ -98,25 +100,32 @@ void LevelTutorialTrigger::GiveExtraSlot(const std::string& station, const std::
     const int slots = stations->GetMachineUnlockedSlots(station);
     if (slots < 1 || slots >= stations->GetMachineModel(station)->SlotsCount) return;
     // Not on the trigger, which drops all that it has waiting when the purchase starts the next stage.
-    BehaviourExtension::DelayedCallInFrames(tutorials, [stations, station] { stations->UnlockGeneratorSlot(station); }, 1);
+    BehaviourExtension::DelayedCallInFrames(
+        tutorials, [stations, station] { stations->UnlockGeneratorSlot(station); }, 1);
 }
 
 // Level 1.
 
 void TutorialTrigger_01::OnCreate() {
-    WhileAlive(PraloGeneratorManager::OnGenerationStarted, [this](const std::string& station, int /*slot*/) { GenerationStarted(station); });
-    WhileAlive(PraloResourceGeneratorManager::OnProductCashed, [this](const std::string& station, const auto&... /*sale*/) { ProductCashed(station); });
-    WhileAlive(ConveyorBeltMachineSlot::OnProductPulled, [this](const std::string& station, const auto&... /*where*/) { ProductPulled(station); });
+    WhileAlive(PraloGeneratorManager::OnGenerationStarted,
+               [this](const std::string& station, int /*slot*/) { GenerationStarted(station); });
+    WhileAlive(PraloResourceGeneratorManager::OnProductCashed,
+               [this](const std::string& station, const auto&... /*sale*/) { ProductCashed(station); });
+    WhileAlive(ConveyorBeltMachineSlot::OnProductPulled,
+               [this](const std::string& station, const auto&... /*where*/) { ProductPulled(station); });
     WhileAlive(GeneratorManager::OnGeneratorFirstPurchase, [this](const std::string& station) {
         if (station == Level1Oven) Complete("02_UnlockGenerator_02_UnlockGenerator");
     });
     WhileAlive(TasksManager::OnTaskCompleted, [this] { Complete("03_CompleteTask1_05B_CompleteTask"); });
     WhileAlive(TasksManager::OnTaskCollected, [this](const TaskPtr& task) {
-        if (std::dynamic_pointer_cast<SellFinishedPraloTaskModel>(task)) Complete("03_CompleteTask1_07_TapOnTask");
+        if (std::dynamic_pointer_cast<SellFinishedPraloTaskModel>(task))
+            Complete("03_CompleteTask1_07_TapOnTask");
     });
-    WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed, [this] { TryTrigger("04_CompleteLevel_00_Narrator"); });
+    WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed,
+               [this] { TryTrigger("04_CompleteLevel_00_Narrator"); });
     WhileAlive(PanelsEvents::OnPanelShown, [this](const PanelModel& panel, int /*manager*/) {
-        if (panel.Config.PanelName == PrestigeDialog::PanelName) TryTrigger("04_CompleteLevel_02_NarratorHide");
+        if (panel.Config.PanelName == PrestigeDialog::PanelName)
+            TryTrigger("04_CompleteLevel_02_NarratorHide");
     });
 }
 
@@ -152,13 +161,13 @@ void TutorialTrigger_02::OnCreate() {
         if (manager == MainPanels && panel.Config.PanelName == StationDialog::PanelName) StationDialogShown();
     });
     WhileAlive(GeneratorManager::OnAutomateGeneration, &TutorialTrigger_02::StationAutomated);
-    WhileAlive(TutorialsEvents::OnStageStarted, [](const std::string& /*id*/, const TutorialStageModel& stage) {
-        if (stage.Name == "L2_01_PlayLevel_01_Narrator") KeepBusy(Level2Oven);
-    });
+    WhileAlive(TutorialsEvents::OnStageStarted,
+               [](const std::string& /*id*/, const TutorialStageModel& stage) {
+                   if (stage.Name == "L2_01_PlayLevel_01_Narrator") KeepBusy(Level2Oven);
+               });
     WhileAlive(ConveyorBeltMachine::OnMachineClicked, &TutorialTrigger_02::MachineClicked);
-    WhileAlive(ProgressionManager::OnAdvanceNextLevelStarted, [] {
-        TutorialsEvents::CompleteStage("L2_01_PlayLevel", "L2_01_PlayLevel_04_CompleteLevel");
-    });
+    WhileAlive(ProgressionManager::OnAdvanceNextLevelStarted,
+               [] { TutorialsEvents::CompleteStage("L2_01_PlayLevel", "L2_01_PlayLevel_04_CompleteLevel"); });
     ListenForReminders();
 }
 
@@ -166,12 +175,13 @@ void TutorialTrigger_02::ListenForReminders() {
     WhileAlive(GeneratorManager::OnGeneratorFirstPurchase, [](const std::string& station) {
         TryReminder("automate_" + station, RemindersPanel::MIDDLE);
     });
-    WhileAlive(ConveyorBeltMachineSlot::OnProductPulled, [](const std::string& station, const auto&... /*where*/) {
-        if (TutorialsManager::Instance()->IsStageCompleted("L2_01_PlayLevel", StagesBeforeFreePlay) &&
-            PraloGeneratorManager::Instance()->IsAutomated(station)) {
-            TryReminder("tap_on_" + station, RemindersPanel::MIDDLE);
-        }
-    });
+    WhileAlive(
+        ConveyorBeltMachineSlot::OnProductPulled, [](const std::string& station, const auto&... /*where*/) {
+            if (TutorialsManager::Instance()->IsStageCompleted("L2_01_PlayLevel", StagesBeforeFreePlay) &&
+                PraloGeneratorManager::Instance()->IsAutomated(station)) {
+                TryReminder("tap_on_" + station, RemindersPanel::MIDDLE);
+            }
+        });
     WhileAlive(TasksManager::OnTaskCompleted, [](const TaskPtr& task) {
         if (const auto reminder = ClaimReminder(*task)) TryReminder(*reminder, RemindersPanel::TOP);
     });
@@ -179,7 +189,8 @@ void TutorialTrigger_02::ListenForReminders() {
         if (const auto reminder = ClaimReminder(*task)) RemoveReminder(*reminder);
     });
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [] {
-        if (ProgressionManager::Instance()->IsLevelComplete()) TryReminder("tap_on_advance_level", RemindersPanel::TOP);
+        if (ProgressionManager::Instance()->IsLevelComplete())
+            TryReminder("tap_on_advance_level", RemindersPanel::TOP);
     });
 }
 
@@ -226,7 +237,8 @@ void TutorialTrigger_03::OnCreate() {
         if (station == Level3Oven) Complete("L3_00_UpgradeManager_02_TapOnUnlock");
     });
     WhileAlive(PanelsEvents::OnPanelShown, [this](const PanelModel& panel, int /*manager*/) {
-        if (panel.Config.PanelName == StationDialog::PanelName) TryTrigger("L3_00_UpgradeManager_04_TapOnUpgrade");
+        if (panel.Config.PanelName == StationDialog::PanelName)
+            TryTrigger("L3_00_UpgradeManager_04_TapOnUpgrade");
     });
     WhileAlive(GeneratorManager::OnAutomateGeneration, [this](const std::string& station) {
         if (station == Level3Oven) Complete("L3_00_UpgradeManager_05_TapOnAutomate");
@@ -234,29 +246,36 @@ void TutorialTrigger_03::OnCreate() {
     WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed, [this] {
         if (IsTimeToUpgradeStation()) TryTrigger("L3_01_UpgradeStation_00_Narrator");
     });
-    WhileAlive(GeneratorManager::OnPurchasedGenerator, [this](const std::string& station, const auto&... /*purchase*/) {
-        if (station == Level3Oven) Complete("L3_01_UpgradeStation_04_TapOnUpgradeStation");
-    });
+    WhileAlive(GeneratorManager::OnPurchasedGenerator,
+               [this](const std::string& station, const auto&... /*purchase*/) {
+                   if (station == Level3Oven) Complete("L3_01_UpgradeStation_04_TapOnUpgradeStation");
+               });
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [this] {
-        if (ProgressionManager::Instance()->IsLevelComplete()) TryTriggerAfterReward("L3_02_CompleteLevel_00_Narrator");
+        if (ProgressionManager::Instance()->IsLevelComplete())
+            TryTriggerAfterReward("L3_02_CompleteLevel_00_Narrator");
     });
-    WhileAlive(ProgressionManager::OnAdvanceNextLevelStarted, [this] { Complete("L3_02_CompleteLevel_02_CompleteLevel"); });
+    WhileAlive(ProgressionManager::OnAdvanceNextLevelStarted,
+               [this] { Complete("L3_02_CompleteLevel_02_CompleteLevel"); });
 }
 
 void TutorialTrigger_03::FloorIsReady() {
-    const auto isPast = [](int stages) { return TutorialsManager::Instance()->IsStageCompleted("L3_00_UpgradeManager", stages); };
+    const auto isPast = [](int stages) {
+        return TutorialsManager::Instance()->IsStageCompleted("L3_00_UpgradeManager", stages);
+    };
     if (isPast(StagesBeforeAutomation) && !isPast(StagesBeforeAutomation + 1)) ReopenStationDialog();
-    if (IsTimeToUpgradeStation() && PanelManagerInstance::Instance()->MainPanelManager->GetActivePanel() == nullptr) {
+    if (IsTimeToUpgradeStation() &&
+        PanelManagerInstance::Instance()->MainPanelManager->GetActivePanel() == nullptr) {
         TryTrigger("L3_01_UpgradeStation_00_Narrator");
     }
     if (ProgressionManager::Instance()->IsLevelComplete()) TryTrigger("L3_02_CompleteLevel_00_Narrator");
 }
 
 void TutorialTrigger_03::ReopenStationDialog() {
-    PanelsEvents::ShowPanel(StationDialog::PanelName, PanelBehavior::ClearStack,
-                            WithPanel<StationDialog>([](StationDialog& dialog) { dialog.Populate(Level3Oven, false); }),
-                            Guarded([this](PanelGameObject* /*panel*/) { TryTrigger("L3_00_UpgradeManager_05_TapOnAutomate"); }),
-                            MainPanels);
+    PanelsEvents::ShowPanel(
+        StationDialog::PanelName, PanelBehavior::ClearStack,
+        WithPanel<StationDialog>([](StationDialog& dialog) { dialog.Populate(Level3Oven, false); }),
+        Guarded([this](PanelGameObject* /*panel*/) { TryTrigger("L3_00_UpgradeManager_05_TapOnAutomate"); }),
+        MainPanels);
 }
 
 // Level 4.
@@ -271,13 +290,16 @@ void TutorialTrigger_04::OnCreate() {
         }
     });
     // After a restart the room was never made dark, and nothing else would answer.
-    WhileAlive(TutorialsEvents::OnStageStarted, [](const std::string& /*id*/, const TutorialStageModel& stage) {
-        if (stage.Name != "L4_00_MetaIntro_04_TurnLightOn" || TutorialMetaIntroDarkRoom::Instance()) return;
-        const auto answer = [] {
-            TutorialTriggerCustomEventStage::TriggerCustomEventResponse(TutorialMetaIntroDarkRoom::LightsOnEvent);
-        };
-        BehaviourExtension::DelayedCallInFrames(TutorialsManager::Instance(), answer, 1);
-    });
+    WhileAlive(
+        TutorialsEvents::OnStageStarted, [](const std::string& /*id*/, const TutorialStageModel& stage) {
+            if (stage.Name != "L4_00_MetaIntro_04_TurnLightOn" || TutorialMetaIntroDarkRoom::Instance())
+                return;
+            const auto answer = [] {
+                TutorialTriggerCustomEventStage::TriggerCustomEventResponse(
+                    TutorialMetaIntroDarkRoom::LightsOnEvent);
+            };
+            BehaviourExtension::DelayedCallInFrames(TutorialsManager::Instance(), answer, 1);
+        });
 }
 
 // Levels 5 and 8. What starts their tutorials happens only once, so a new floor looks whether it already has.

@@ -17,7 +17,8 @@ protected:
     /// Once, when the reward of a task next closes.
     void TryTriggerAfterReward(std::string stageName);
     /// A present in the next frame, between the ends of those two tutorials.
-    void GiveExtraSlot(const std::string& station, const std::string& afterTutorial, const std::string& untilTutorial);
+    void GiveExtraSlot(const std::string& station, const std::string& afterTutorial,
+                       const std::string& untilTutorial);
 };
 
 /// The first pralo, the second station, the first task and the end of the level.

@@ -19,18 +19,21 @@ void TutorialInteractionsReminderStage::Describe(Fields& fields) {
 void TutorialInteractionsReminderStage::OnEnable() {
     TutorialStage::OnEnable();
     remindersShownAmount_ = -1;
-    WhileEnabled(TutorialInteractionRemindersManager::OnReminderRemoved, &TutorialInteractionsReminderStage::ReminderRemoved);
+    WhileEnabled(TutorialInteractionRemindersManager::OnReminderRemoved,
+                 &TutorialInteractionsReminderStage::ReminderRemoved);
 }
 
 void TutorialInteractionsReminderStage::StageShown() {
     remindersShownAmount_ = static_cast<int>(RemindersToShow.size());
     answers_ = 0;
     for (const InteractionReminderRequestModel& request : RemindersToShow) {
-        TutorialInteractionRemindersManager::Instance()->ShowReminder(request.Id, request.Delay, request.UseIndicatorHighlightAnimations, TargetPanel);
+        TutorialInteractionRemindersManager::Instance()->ShowReminder(
+            request.Id, request.Delay, request.UseIndicatorHighlightAnimations, TargetPanel);
     }
 }
 
 void TutorialInteractionsReminderStage::ReminderRemoved(const std::string& reminderId) {
-    if (std::ranges::count(RemindersToShow, reminderId, &InteractionReminderRequestModel::Id) != 0) ++answers_;
+    if (std::ranges::count(RemindersToShow, reminderId, &InteractionReminderRequestModel::Id) != 0)
+        ++answers_;
     if (answers_ == remindersShownAmount_) HandleStageCompletion();
 }

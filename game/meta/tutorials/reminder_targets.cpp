@@ -13,16 +13,21 @@ void TutorialInteractionReminder::Describe(Fields& fields) {
 }
 
 void TutorialInteractionReminder::OnEnable() {
-    WhileEnabled(TutorialInteractionRemindersManager::OnShowReminderAttempted, &TutorialInteractionReminder::OnShowReminderAttempted);
+    WhileEnabled(TutorialInteractionRemindersManager::OnShowReminderAttempted,
+                 &TutorialInteractionReminder::OnShowReminderAttempted);
 }
 
-void TutorialInteractionReminder::OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+void TutorialInteractionReminder::OnShowReminderAttempted(const std::string& reminderId,
+                                                          bool useIndicatorHighlightAnimations,
+                                                          RemindersPanel panel) {
     Answer(reminderId, UseWorldToScreenConversion, useIndicatorHighlightAnimations, panel);
 }
 
-void TutorialInteractionReminder::Answer(const std::string& reminderId, bool inWorld, bool useIndicatorHighlightAnimations, RemindersPanel panel) const {
+void TutorialInteractionReminder::Answer(const std::string& reminderId, bool inWorld,
+                                         bool useIndicatorHighlightAnimations, RemindersPanel panel) const {
     if (reminderId != ReminderId) return;
-    TutorialInteractionRemindersManager::Instance()->ShowReminderResponseReceived(*this, Offset, InvertPointer, inWorld, useIndicatorHighlightAnimations, panel);
+    TutorialInteractionRemindersManager::Instance()->ShowReminderResponseReceived(
+        *this, Offset, InvertPointer, inWorld, useIndicatorHighlightAnimations, panel);
 }
 
 void TutorialInteractionReminderGeneratorGridItem::Describe(Fields& fields) {
@@ -31,7 +36,8 @@ void TutorialInteractionReminderGeneratorGridItem::Describe(Fields& fields) {
     fields("GeneratorName", GeneratorName);
 }
 
-void TutorialInteractionReminderGeneratorGridItem::OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+void TutorialInteractionReminderGeneratorGridItem::OnShowReminderAttempted(
+    const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
     if (GeneratorGridItem->GeneratorName() == GeneratorName) {
         Answer(reminderId, false, useIndicatorHighlightAnimations, panel);
     }
@@ -44,7 +50,8 @@ void TutorialInteractionReminderGeneratorSlotGridItem::Describe(Fields& fields) 
     fields("SlotIndex", SlotIndex);
 }
 
-void TutorialInteractionReminderGeneratorSlotGridItem::OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+void TutorialInteractionReminderGeneratorSlotGridItem::OnShowReminderAttempted(
+    const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
     if (SlotGridItem->GeneratorName() == GeneratorName && SlotGridItem->SlotIndex() == SlotIndex) {
         Answer(reminderId, false, useIndicatorHighlightAnimations, panel);
     }
@@ -69,5 +76,6 @@ void TutorialRemoveInteractionReminderOnClickGridItem::Describe(Fields& fields) 
 }
 
 void TutorialRemoveInteractionReminderOnClickGridItem::OnClick() {
-    if (GeneratorGridItem->GeneratorName() == GeneratorName) TutorialRemoveInteractionReminderOnClick::OnClick();
+    if (GeneratorGridItem->GeneratorName() == GeneratorName)
+        TutorialRemoveInteractionReminderOnClick::OnClick();
 }

@@ -25,9 +25,11 @@ public:
 protected:
     void OnEnable() override;
 
-    virtual void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel);
+    virtual void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations,
+                                         RemindersPanel panel);
     /// If the id is its own.
-    void Answer(const std::string& reminderId, bool inWorld, bool useIndicatorHighlightAnimations, RemindersPanel panel) const;
+    void Answer(const std::string& reminderId, bool inWorld, bool useIndicatorHighlightAnimations,
+                RemindersPanel panel) const;
 };
 
 /// In the row of one station.
@@ -39,7 +41,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) override;
+    void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations,
+                                 RemindersPanel panel) override;
 };
 
 /// In the overlay of one slot.
@@ -52,7 +55,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations, RemindersPanel panel) override;
+    void OnShowReminderAttempted(const std::string& reminderId, bool useIndicatorHighlightAnimations,
+                                 RemindersPanel panel) override;
 };
 
 /// On an object with a Button.

@@ -13,7 +13,8 @@
 #include "game/meta/tutorials/reminder_targets.h"
 #include "game/meta/tutorials/tutorial_pointer.h"
 
-void TutorialInteractionRemindersManager::InteractionReminderModelTutorialRequirement::Describe(Fields& fields) {
+void TutorialInteractionRemindersManager::InteractionReminderModelTutorialRequirement::Describe(
+    Fields& fields) {
     fields("TutorialId", TutorialId);
     fields("MinStageCompletedId", MinStageCompletedId);
 }
@@ -34,13 +35,15 @@ void TutorialInteractionRemindersManager::Describe(Fields& fields) {
 }
 
 void TutorialInteractionRemindersManager::TryShowReminder(const std::string& reminderId, float delay,
-                                                          bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+                                                          bool useIndicatorHighlightAnimations,
+                                                          RemindersPanel panel) {
     const auto reminder = std::ranges::find(Reminders, reminderId, &InteractionReminderModel::Id);
     const TutorialHandler* next = PraloTutorialsManager::Instance()->GetNextTutorialToComplete();
     if (reminder == Reminders.end() || next == nullptr) return;
 
     const auto isMet = [next](const InteractionReminderModelTutorialRequirement& requirement) {
-        return requirement.TutorialId == next->TutorialId && next->IsStageCompleted(requirement.MinStageCompletedId + 1);
+        return requirement.TutorialId == next->TutorialId &&
+               next->IsStageCompleted(requirement.MinStageCompletedId + 1);
     };
     if (std::ranges::any_of(reminder->TutorialRequirements, isMet)) {
         ShowReminder(reminderId, delay, useIndicatorHighlightAnimations, panel);
@@ -48,24 +51,30 @@ void TutorialInteractionRemindersManager::TryShowReminder(const std::string& rem
 }
 
 void TutorialInteractionRemindersManager::ShowReminder(const std::string& reminderId, float delay,
-                                                       bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+                                                       bool useIndicatorHighlightAnimations,
+                                                       RemindersPanel panel) {
     if (delay > 0) {
-        scheduledReminders_.push_back({reminderId, Time::Now() + delay, useIndicatorHighlightAnimations, panel});
+        scheduledReminders_.push_back(
+            {reminderId, Time::Now() + delay, useIndicatorHighlightAnimations, panel});
     } else {
         OnShowReminderAttempted.Raise(reminderId, useIndicatorHighlightAnimations, panel);
     }
 }
 
-void TutorialInteractionRemindersManager::ShowReminderResponseReceived(const TutorialInteractionReminder& item, Vec2 offset,
-        bool invertPointer, bool useWorldToScreenConversion, bool useIndicatorHighlightAnimations, RemindersPanel panel) {
+void TutorialInteractionRemindersManager::ShowReminderResponseReceived(
+    const TutorialInteractionReminder& item, Vec2 offset, bool invertPointer, bool useWorldToScreenConversion,
+    bool useIndicatorHighlightAnimations, RemindersPanel panel) {
     GameObject& target = item.Owner();
-    if (std::ranges::any_of(activeReminders_, [&](const auto& active) { return active.GO.Get() == &target; })) return;
+    if (std::ranges::any_of(activeReminders_, [&](const auto& active) { return active.GO.Get() == &target; }))
+        return;
 
     GameObject* layer = panel == RemindersPanel::MIDDLE ? MiddlePanel.Get() : &Owner();
-    const Ref<GameObject> pointer = TutorialsPoolInstance::Instance()->TutorialsPool->GetObjectForType(PointerName, layer);
+    const Ref<GameObject> pointer =
+        TutorialsPoolInstance::Instance()->TutorialsPool->GetObjectForType(PointerName, layer);
     pointer->SetActive(true);
     const Ref<SkeletonAnimation> hand = pointer->GetInChildren<SkeletonAnimation>();
-    TutorialPointer::Play(*hand, useIndicatorHighlightAnimations ? IndicatorMode::CIRCLED : IndicatorMode::NORMAL);
+    TutorialPointer::Play(*hand,
+                          useIndicatorHighlightAnimations ? IndicatorMode::CIRCLED : IndicatorMode::NORMAL);
     hand->GetTransform().SetLocalScale({1, invertPointer ? -1 : 1});
     TutorialPointer::PlaceAt(*pointer, target, useWorldToScreenConversion, offset);
 
@@ -82,12 +91,14 @@ void TutorialInteractionRemindersManager::OnLateUpdate() {
     AttemptDueReminders();
     RemoveOrphans();
     for (const ActiveInteractionReminderModel& reminder : activeReminders_) {
-        TutorialPointer::PlaceAt(*reminder.AssignedIndicator, *reminder.GO, reminder.UseWorldToScreenConversion, reminder.Offset);
+        TutorialPointer::PlaceAt(*reminder.AssignedIndicator, *reminder.GO,
+                                 reminder.UseWorldToScreenConversion, reminder.Offset);
     }
 }
 
 void TutorialInteractionRemindersManager::Remove(const std::string& reminderId) {
-    const auto scheduled = std::ranges::find(scheduledReminders_, reminderId, &ScheduledInteractionReminderModel::Id);
+    const auto scheduled =
+        std::ranges::find(scheduledReminders_, reminderId, &ScheduledInteractionReminderModel::Id);
     const auto active = std::ranges::find(activeReminders_, reminderId, &ActiveInteractionReminderModel::Id);
     if (scheduled != scheduledReminders_.end()) {
         scheduledReminders_.erase(scheduled);
@@ -97,7 +108,8 @@ void TutorialInteractionRemindersManager::Remove(const std::string& reminderId) 
     }
 }
 
-void TutorialInteractionRemindersManager::RemovePointer(std::vector<ActiveInteractionReminderModel>::iterator reminder) {
+void TutorialInteractionRemindersManager::RemovePointer(
+    std::vector<ActiveInteractionReminderModel>::iterator reminder) {
     const ActiveInteractionReminderModel removed = std::move(*reminder);
     activeReminders_.erase(reminder);
     TutorialsPoolInstance::Instance()->TutorialsPool->PoolObject(removed.AssignedIndicator);
@@ -109,11 +121,14 @@ void TutorialInteractionRemindersManager::RemoveOrphans() {
     const auto findOrphan = [this] {
         return std::ranges::find_if(activeReminders_, &ActiveInteractionReminderModel::HasLostTarget);
     };
-    for (auto orphan = findOrphan(); orphan != activeReminders_.end(); orphan = findOrphan()) RemovePointer(orphan);
+    for (auto orphan = findOrphan(); orphan != activeReminders_.end(); orphan = findOrphan())
+        RemovePointer(orphan);
 }
 
 void TutorialInteractionRemindersManager::AttemptDueReminders() {
-    const auto isDue = [](const ScheduledInteractionReminderModel& request) { return request.ActivationTime < Time::Now(); };
+    const auto isDue = [](const ScheduledInteractionReminderModel& request) {
+        return request.ActivationTime < Time::Now();
+    };
     std::vector<ScheduledInteractionReminderModel> due;
     std::ranges::copy_if(scheduledReminders_, std::back_inserter(due), isDue);
     std::erase_if(scheduledReminders_, isDue);

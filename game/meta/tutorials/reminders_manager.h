@@ -56,9 +56,9 @@ public:
     void ShowReminder(const std::string& reminderId, float delay, bool useIndicatorHighlightAnimations,
                       RemindersPanel panel);
     /// A target's answer. An object has one hand at most, and loses it when it is deactivated or destroyed.
-    void ShowReminderResponseReceived(const TutorialInteractionReminder& item, Vec2 offset, bool invertPointer,
-                                      bool useWorldToScreenConversion, bool useIndicatorHighlightAnimations,
-                                      RemindersPanel panel);
+    void ShowReminderResponseReceived(const TutorialInteractionReminder& item, Vec2 offset,
+                                      bool invertPointer, bool useWorldToScreenConversion,
+                                      bool useIndicatorHighlightAnimations, RemindersPanel panel);
     /// Whether a hand is on the screen for it.
     bool IsRemainderActive(const std::string& id) const;
     /// At the end of the frame, takes one waiting request away, or else one hand.

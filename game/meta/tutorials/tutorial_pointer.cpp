@@ -15,7 +15,8 @@ void TutorialPointer::Play(SkeletonAnimation& pointer, IndicatorMode mode) {
     pointer.AddAnimation("idle" + suffix, true);
 }
 
-void TutorialPointer::PlaceAt(GameObject& pointer, const GameObject& target, bool targetIsInWorld, Vec2 offset) {
+void TutorialPointer::PlaceAt(GameObject& pointer, const GameObject& target, bool targetIsInWorld,
+                              Vec2 offset) {
     Vec2 point = target.GetTransform().Position();
     if (targetIsInWorld) point = Camera::MainView().Apply(point);
     const Canvas* canvas = Canvas::Of(pointer);
