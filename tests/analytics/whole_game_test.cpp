@@ -86,6 +86,12 @@ TEST_F(ReportingGameTest, TheFirstLevelArrivesInOrderWithItsUserProperties) {
     const auto events = QuitAndRead();
     EXPECT_GT(NetworkAttempts(), 0);
 
+    const auto lesson = InOrder(events, {"LAUNCH_SESSION_STARTED", "TUTORIAL_STAGE_STARTED",
+                                         "TUTORIAL_STAGE_COMPLETED", "GAME_LEVEL_COMPLETED"});
+    EXPECT_THAT(lesson[1].Data["stage_id"].AsString(), StartsWith(lesson[1].Data["tutorial_id"].AsString()));
+    EXPECT_EQ(lesson[2].Data, lesson[1].Data);
+    EXPECT_EQ(lesson[2].User["current_level"], 0);
+
     const auto story =
         InOrder(events, {"LAUNCH_FIRST_TIME", "LAUNCH_SESSION_STARTED", "STATION_STATION_UNLOCKED",
                          "GAME_TASK_COMPLETED", "GAME_TASK_COLLECTED", "GAME_LEVEL_COMPLETED",
