@@ -66,6 +66,8 @@ void FinishHeldRequests(double seconds) {
 
 bool IsLoopback(std::string_view url) {
     const std::string_view host = url.substr(std::min(url.find("://"), url.size()));
+    // In "localhost:80@example.com" the part before the @ is a user and a password.
+    if (host.find('@') != std::string_view::npos) return false;
     return host.starts_with("://127.0.0.1:") || host.starts_with("://localhost:");
 }
 

@@ -81,6 +81,7 @@ TEST_F(LoopbackTest, TokensAreNotSentInTheClear) {
     StartSdk("{}");
     ExpectError("UnavailableInsecureHost");
     EXPECT_FALSE(Platform::Http::AwaitAnswer(0));
+    EXPECT_FALSE(Platform::Http::IsLoopback("http://localhost:80@cloud.example"));
 }
 
 TEST_F(LoopbackTest, OnlyTheServicesOwnWordEndsARememberedSession) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
+#include "platform/device/device.h"
 #include "sdk/live/calendar/calendar_dialog.h"
 #include "sdk/live/calendar/calendar_grid_items.h"
 #include "sdk/live/calendar/calendar_manager.h"
@@ -63,6 +64,15 @@ TEST_F(CalendarTest, DaysGoByFromOneInTheMorningIfTheyCanBeMissed) {
     EXPECT_FALSE(Calendar().IsDayMissed(0));
     EXPECT_TRUE(Calendar().IsDayMissed(1));
     EXPECT_FALSE(Calendar().IsDayMissed(2));
+}
+
+TEST_F(CalendarTest, ANewPlayerBeginsOnTheFirstDayInEveryTimeZone) {
+    Begin(true);
+    for (const int hours : {-10, 0, 14}) {
+        Platform::Device::Simulated().UtcOffset = hours * 3600;
+        Calendar().StartLoading();
+        EXPECT_EQ(Calendar().ActiveDay, 0) << hours;
+    }
 }
 
 TEST_F(CalendarTest, EachCalendarRunsOnceFromItsFirstDayAndWaitsIfDaysCannotBeMissed) {

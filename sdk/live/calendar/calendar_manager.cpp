@@ -37,8 +37,10 @@ bool CalendarManager::LoadCalendarProgression() {
 }
 
 void CalendarManager::InitializeCalendarProgression() {
+    // In the west the evening's date is a day behind the server's, and the first reward would be missed at once.
+    const DateTime serverDate = std::chrono::floor<days>(TimeHelper::GetTimeInServerDateTime());
     calendarProgression_ = {.AssignedCalendar = calendarsConfig_.Calendars[currentCalendar_].CalendarName,
-                            .StartingDate = TimeHelper::GetLocalDate()};
+                            .StartingDate = std::max(TimeHelper::GetLocalDate(), serverDate)};
 }
 
 void CalendarManager::SaveCalendarProgress() const {
