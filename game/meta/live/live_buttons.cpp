@@ -4,26 +4,20 @@
 
 #include "engine/core/fields.h"
 #include "game/meta/live/event_dialog.h"
-#include "game/meta/renovation/meta_animation_sequence_manager.h"
+#include "game/meta/live/live_rewards.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/live/calendar/calendar_manager.h"
 #include "sdk/live/mail/mail_manager.h"
 #include "sdk/live/shop/shop_manager.h"
-#include "sdk/presentation/tutorials/tutorials_manager.h"
 
 namespace {
 
 constexpr double RefreshSeconds = 0.5;
 
-bool IsStoryPlaying() {
-    const auto story = MetaAnimationSequenceManager::Instance();
-    return story && story->IsPlayingSequence();
-}
-
 void Show(GameObject& button, bool shown, bool withDot) {
     Ref(button.Find("Dot"))->SetActive(withDot);
-    button.SetActive(shown && !IsStoryPlaying());
+    button.SetActive(shown);
 }
 
 bool HasFreeOffer(const ShopManager& shop) {
@@ -63,10 +57,10 @@ Routine LiveButtons::RefreshRegularly() {
 
 void LiveButtons::Refresh() {
     const bool atHome = GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME;
-    unlocked_ = unlocked_ || !atHome ||
-                (PrerequisiteHelper::CheckPrerequisites(UnlockPrerequisites) &&
-                 !TutorialsManager::Instance()->IsAnyTutorialRunning());
-    if (!unlocked_) return;
+    if (IsPlayerBeingLed() || (atHome && !PrerequisiteHelper::CheckPrerequisites(UnlockPrerequisites))) {
+        for (const auto& button : {Shop, Calendar, Mail, EventButton}) button->SetActive(false);
+        return;
+    }
 
     const ShopManager& shop = *ShopManager::Instance();
     Show(*Shop, !shop.GetAllShopItems().empty(), HasFreeOffer(shop));

@@ -1,5 +1,5 @@
 // The way into the shop, the calendar, the mailbox and the event: it decides which of the HUD's round
-// buttons show, and which of them wears a dot. They step aside for the house's story.
+// buttons show, and which of them wears a dot. They step aside for tutorials and the house's story.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,7 +13,7 @@ public:
     Ref<GameObject> Calendar;
     Ref<GameObject> Mail;
     Ref<GameObject> EventButton;
-    /// Until these hold and no tutorial is running, there is no button.
+    /// Until these hold, there is no button in the main game.
     PrerequisiteList UnlockPrerequisites;
 
     void Describe(Fields& fields) override;
@@ -25,6 +25,4 @@ private:
     /// Days and events begin and end by the clock, which raises no event.
     Routine RefreshRegularly();
     void Refresh();
-
-    bool unlocked_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/reveal/reveal_queue.h"
+#include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/live/calendar/calendar_grid_items.h"
@@ -28,10 +29,15 @@ void RevealPurchase(const ShopItemModel& item, const TransactionResultModel& res
 bool IsScreenFree() {
     return !PanelManagerInstance::Instance()->IsSomethingShowing() &&
            Scenes::FindFirst<PraloRevealPanel>() == nullptr &&
-           !TutorialsManager::Instance()->IsAnyTutorialRunning();
+           !IsPlayerBeingLed();
 }
 
 }  // namespace
+
+bool IsPlayerBeingLed() {
+    const auto story = MetaAnimationSequenceManager::Instance();
+    return (story && story->IsPlayingSequence()) || TutorialsManager::Instance()->IsAnyTutorialRunning();
+}
 
 void LiveRewards::OnEnable() {
     WhileEnabled(ShopManager::OnPurchaseSuccess,

@@ -11,6 +11,9 @@ namespace TalwickSdk {
 class TransactionResultModel;
 }
 
+/// By a tutorial or by the house's story, neither of which may be interrupted.
+bool IsPlayerBeingLed();
+
 class LiveRewards : public Component {
 protected:
     void OnEnable() override;

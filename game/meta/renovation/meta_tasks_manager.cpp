@@ -13,8 +13,9 @@
 void MetaTasksManager::StartLoading() {
     const auto levels = LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels");
     const int levelNumber = ProgressionManager::Instance()->GetCurrentProgressionLevelNumber();
-    if (const auto row = std::ranges::find(levels, levelNumber, &MetaLevelModel::Level);
-        row != levels.end()) {
+    const auto row = std::ranges::find(levels, levelNumber, &MetaLevelModel::Level);
+    // An event counts its own levels from 0, and none of them is one of the house's.
+    if (row != levels.end() && GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME) {
         currentLevelModel_ = *row;
         LoadRenovation();
         ListenForTheStory();
