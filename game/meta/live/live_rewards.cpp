@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
-#include "game/meta/reveal/reveal_queue.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/live/calendar/calendar_grid_items.h"
@@ -28,8 +28,7 @@ void RevealPurchase(const ShopItemModel& item, const TransactionResultModel& res
 
 bool IsScreenFree() {
     return !PanelManagerInstance::Instance()->IsSomethingShowing() &&
-           Scenes::FindFirst<PraloRevealPanel>() == nullptr &&
-           !IsPlayerBeingLed();
+           Scenes::FindFirst<PraloRevealPanel>() == nullptr && !IsPlayerBeingLed();
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ bool CalendarManager::LoadCalendarProgression() {
 }
 
 void CalendarManager::InitializeCalendarProgression() {
-    // In the west the evening's date is a day behind the server's, and the first reward would be missed at once.
+    // In the west the evening's date is a day behind the server's, and the first reward would be missed at
+    // once.
     const DateTime serverDate = std::chrono::floor<days>(TimeHelper::GetTimeInServerDateTime());
     calendarProgression_ = {.AssignedCalendar = calendarsConfig_.Calendars[currentCalendar_].CalendarName,
                             .StartingDate = std::max(TimeHelper::GetLocalDate(), serverDate)};
