@@ -229,6 +229,7 @@ protected:
     void PlayPastTheDocument() {
         StartOnline();
         Drive::SkipTo(*game_, 2);
+        AddGems(5);
         gemsInDocument_ = Gems();
         game_->Quit();
         StartOnline();
@@ -307,11 +308,12 @@ TEST_F(EmulatedGameTest, OrdersReachARunningGameAndReplaceAllOfIt) {
     ASSERT_TRUE(game_->WaitUntil([this] { return Gems() == gemsInDocument_; }, 75)) << "by polling";
     Drive::WaitForFloor(*game_);
     EXPECT_EQ(Level(), 2);
+    Play(fmt::format("expect-text Balances/Gems/Label {}", gemsInDocument_));
 
     AwaitSave();
     Order(R"({"ForceReset": {"booleanValue": true}})");
     game_->Refocus();
-    ASSERT_TRUE(game_->WaitUntil([] { return Level() == 1; }, 15)) << "on the return of focus";
+    ASSERT_TRUE(game_->WaitUntil([] { return Gems() == 0; }, 15)) << "on the return of focus";
     Drive::WaitForFloor(*game_);
     game_->Quit();
     Start({});

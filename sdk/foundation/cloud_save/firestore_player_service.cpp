@@ -145,13 +145,18 @@ void FirebaseFirestorePlayerService::Adopt(const FirestorePlayerModel& copy) {
     if (scene == startUpScene_) return Replace(copy);
 
     // A running scene holds the old record's state and would write it into the new one. So the record is
-    // swapped between two loads of that scene, when nothing has read it yet.
+    // swapped between two loads of that scene, before the new start-up reads it.
     sceneReloaded_.Cancel();
     sceneReloaded_ = SceneEvents::OnSceneLoaded.Subscribe(this, [this, copy] {
         sceneReloaded_.Cancel();
         Replace(copy);
+        // For the labels, which filled themselves in as the scene came alive.
+        PlayerManager::OnPlayerLoaded.Raise();
     });
-    TalwickSceneManager::LoadScene(scene);
+    if (GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME)
+        return TalwickSceneManager::LoadScene(scene);
+    // The new record may have no part in the event.
+    GameModeManager::ChangeToMainGame(scene);
 }
 
 void FirebaseFirestorePlayerService::Replace(const FirestorePlayerModel& copy) {
@@ -160,8 +165,7 @@ void FirebaseFirestorePlayerService::Replace(const FirestorePlayerModel& copy) {
         player.Player.LastSave != PlayerModel::NeverSaved && player.Player.LastSave != copy.LastSave;
     if (holdsOtherProgress) KeepAside(player.Player, "local");
 
-    PlayerModel record = copy;
-    if (record.PlayerId.empty()) record.PlayerId = userId_;
+    PlayerModel record{copy.PlayerId.empty() ? userId_ : copy.PlayerId, copy.LastSave, copy.PlayerInfoModels};
     player.SetPlayerModel(std::move(record), raisesUpdate_ && !copy.ForceReset);
     if (!copy.IsForced()) return;
 
