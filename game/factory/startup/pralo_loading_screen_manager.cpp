@@ -113,7 +113,9 @@ void PraloLoadingScreenManager::PlayerAuthenticated(const std::string& playerId)
 }
 
 void PraloLoadingScreenManager::ResetBar() {
-    Progress->UpdateValues(0, 1);
+    currentValue_ = 0;
+    Progress->UpdateValues(1, 1);
+    PopulateLoadingProgressLabel(0);
 }
 
 void PraloLoadingScreenManager::PopulatePlayerIdLabel() {
