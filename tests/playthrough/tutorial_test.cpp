@@ -87,7 +87,6 @@ TEST_P(MonkeyTutorialTest, GetsThroughTheFirstFourLevels) {
             Misbehave();
         } while (Roll() < 0.6);
     }
-    Drive::WaitForFloor(game_);
     EXPECT_TRUE(IsDone("L4_00_MetaIntro"));
 }
 
