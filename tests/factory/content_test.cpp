@@ -105,12 +105,16 @@ TEST_F(ContentTest, EverySkeletonMaterialAndSoundLoads) {
     }
 }
 
-TEST_F(ContentTest, EveryTextIsInBothLanguagesWithTheSamePlaceholders) {
-    ASSERT_THAT(Localization::knownLanguages(), testing::ElementsAre("English", "German"));
+TEST_F(ContentTest, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
+    ASSERT_THAT(Localization::knownLanguages(), testing::IsSupersetOf({"English", "German"}));
+    for (const std::string& language : Localization::knownLanguages())
+        EXPECT_TRUE(Localization::Exists(language)) << language << " has no name for the settings";
     const std::regex placeholder(R"re((\{\d+))re");
     for (const auto& [key, texts] : Localization::dictionary()) {
-        EXPECT_FALSE(texts[0].empty() || texts[1].empty()) << key;
-        EXPECT_EQ(Matches(texts[0], placeholder), Matches(texts[1], placeholder)) << key;
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(Matches(text, placeholder), Matches(texts[0], placeholder)) << key;
+        }
     }
     Names used = Named({"game"}, R"re(Localization::(?:Get|Format)\("(\w+)"[,)])re");
     used.merge(InScenes(R"re("LocalizationKey": "([^"]+)")re"));

@@ -1,6 +1,7 @@
 #include "engine/core/names.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "game/factory/helpers/mapped_config.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/prestige/progression_bar_dialog.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
@@ -86,10 +87,12 @@ TEST_F(LevelEndTest, TheBarHasASegmentForEachTaskWhicheverTabTheLevelOpensOn) {
 }
 
 TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
-    SkipTo(8);
+    const int last = Progression().GetLastLevel();
+    SkipTo(last + 1);
     MeetQuota();
-    EXPECT_FALSE(Progression().IsLevelComplete()) << "the renovation is not done";
-    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {"[9, 10]", false},
+    const std::vector<int> renovation = LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels").back().Tasks;
+    EXPECT_EQ(Progression().IsLevelComplete(), renovation.empty()) << "the renovation is not done";
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {JsonHelper::SerializeObject(renovation), false},
                                              GameModeConstants::MAIN_GAME);
     Restart();
     Drive::LeaveHouse(game_);
@@ -99,7 +102,7 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     game_.Tap("EndGameDialog/KeepBaking");
     game_.Wait(0.5);
     EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
-    EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), 7);
+    EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), last);
 }
 
 /// Between the confirm and the new floor, something different is under way at each of these.
