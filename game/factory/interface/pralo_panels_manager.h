@@ -17,4 +17,6 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    /// In the dark of the palette instead of black.
+    void CreateOverlay() override;
 };

@@ -104,6 +104,7 @@ void StationDialog::RefreshTitleBar() const {
         PraloGeneratorsDialog::Instance()->GetGeneratorGridItemByName(stationID_);
     StationTitle->SetText(LocalizationExtension::GetStationName(stationID_));
     StationIndex->SetText(row != nullptr ? std::to_string(row->GeneratorIndex) : Dash);
+    StationIndex->Owner().Parent()->SetActive(row == nullptr || row->GeneratorIndex > 0);
 }
 
 void StationDialog::RefreshPibble(const std::string& pibble) const {
@@ -143,7 +144,7 @@ void StationDialog::RefreshBonusValue(const std::string& pibble) const {
     const int level = pibbles->GetPibbleLevel(pibble);
     if (level <= 0) return BonusProgressionLabel->SetText(Dash);
     BonusProgressionLabel->SetText(TextFormat::Format(
-        "X{0} <sprite name=arrow_right_green> <color=#00ff00>X{1}", pibbles->GetPibbleBonus(pibble),
+        "X{0} <sprite name=arrow_right_green> <color=#5fd08a>X{1}", pibbles->GetPibbleBonus(pibble),
         pibbles->GetPibbleBonusForLevel(pibble, level + 1)));
 }
 

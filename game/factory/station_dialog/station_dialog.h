@@ -24,6 +24,7 @@ public:
 
     Ref<Image> PibblePortrait;
     Ref<Text> StationTitle;
+    /// On a badge, its parent, which the base station goes without.
     Ref<Text> StationIndex;
     Ref<Text> PibbleLevel;
     Ref<Text> PibbleName;

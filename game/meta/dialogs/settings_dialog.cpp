@@ -25,6 +25,7 @@ void SettingsDialog::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("RestoreButton", RestoreButton);
     fields("Layout", Layout);
+    fields("PlayerIdRow", PlayerIdRow);
     fields("PlayerIdLabel", PlayerIdLabel);
     fields("LanguageLabel", LanguageLabel);
     fields("EnvironmentLabel", EnvironmentLabel);
@@ -44,9 +45,9 @@ void SettingsDialog::OnEnable() {
     RestoreButton->SetActive(false);
     Layout->Spacing = ButtonSpacing;
     Layout->Rebuild();
-    // A player who has never been online has no id yet.
     const std::string& playerId = PlayerManager::Instance()->GetPlayerId();
-    PlayerIdLabel->SetText(playerId.empty() ? "-" : playerId);
+    PlayerIdRow->SetActive(!playerId.empty());
+    PlayerIdLabel->SetText(playerId);
     LanguageLabel->SetText(Localization::Get(Localization::language()));
     PopulateEnvironmentLabel();
     RefreshPersonalizedAds();
@@ -54,8 +55,10 @@ void SettingsDialog::OnEnable() {
 
 void SettingsDialog::PopulateEnvironmentLabel() {
     if (!EnvironmentLabel) return;
-    EnvironmentLabel->SetText(fmt::format("Version: {}   Environment: {}", Platform::Device::Version(),
-                                          SdkManager::Instance()->Configuration.Environment));
+    const std::string& environment = SdkManager::Instance()->Configuration.Environment;
+    const std::string version = fmt::format("Version: {}", Platform::Device::Version());
+    // Only a tester needs to be told which one it is.
+    EnvironmentLabel->SetText(environment == "prod" ? version : version + "   Environment: " + environment);
 }
 
 void SettingsDialog::RotateLanguage() {

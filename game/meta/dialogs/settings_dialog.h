@@ -23,6 +23,8 @@ public:
     /// Hidden: there are no purchases to restore by hand.
     Ref<GameObject> RestoreButton;
     Ref<LinearLayout> Layout;
+    /// Hidden from a player who has never been online, and so has no id.
+    Ref<GameObject> PlayerIdRow;
     Ref<Text> PlayerIdLabel;
     Ref<Text> LanguageLabel;
     /// May be empty.
