@@ -90,9 +90,11 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     const int last = Progression().GetLastLevel();
     SkipTo(last + 1);
     MeetQuota();
-    const std::vector<int> renovation = LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels").back().Tasks;
+    const std::vector<int> renovation =
+        LoadConfigOrEmpty<std::vector<MetaLevelModel>>("MetaLevels").back().Tasks;
     EXPECT_EQ(Progression().IsLevelComplete(), renovation.empty()) << "the renovation is not done";
-    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey, {JsonHelper::SerializeObject(renovation), false},
+    PlayerManager::Instance()->SetPlayerData(MetaTasksManager::CompletedTasksKey,
+                                             {JsonHelper::SerializeObject(renovation), false},
                                              GameModeConstants::MAIN_GAME);
     Restart();
     Drive::LeaveHouse(game_);
