@@ -2,6 +2,7 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
+#include "platform/device/settings.h"
 #include "platform/storage/storage.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "tests/support/engine_test.h"
@@ -11,6 +12,8 @@ namespace {
 class LevelsTest : public EngineTest {
 protected:
     void Boot() {
+        for (const auto& file : Assets::FindInEachRoot("settings/common.json"))
+            Platform::Settings::Apply(file.ReadText());
         ASSERT_TRUE(Scenes::LoadNow("boot"));
         WaitForFloor();
     }
