@@ -1,5 +1,5 @@
-// pralo-bench: the mean cost of a frame of half-transparent 64 x 64 sprites, ten to a parent, each moved by
-// its own tween.
+// pralo-bench: the cost of a frame, of a made-up scene of sprites or of the game's busiest floor, and the
+// time the game takes to start.
 #include <chrono>
 #include <optional>
 #include <span>
@@ -13,6 +13,7 @@
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
+#include "game_bench.h"
 
 namespace {
 
@@ -25,8 +26,12 @@ constexpr int SpritesPerParent = 10;
 constexpr float TweenSeconds = 600;
 
 constexpr std::string_view Usage =
-    R"(Usage: pralo-bench update [SPRITES]   scene and tweens alone (2000 sprites)
+    R"(Usage: pralo-bench update [SPRITES]   half-transparent 64 x 64 sprites, ten to a parent, each moved by its
+                                      own tween: the scene and the tweens alone (2000 sprites)
        pralo-bench draw [SPRITES]     the same, drawn in a window of 540 x 960 (300 sprites)
+       pralo-bench floor              the last level, all bought and busy, drawn in a window of 540 x 960
+       pralo-bench start DIR          opens the game saved in DIR up to its first drawn floor, and ends
+Each but start prints us_per_frame, the mean over 600 frames.
 )";
 
 /// From pixels, counted from the window's top left.
@@ -67,19 +72,31 @@ double MicrosecondsPerFrame(bool draw, int sprites) {
            Frames;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-    const std::span arguments(argv, argc);
-    const std::string_view mode = argc > 1 ? arguments[1] : "";
+int Measure(std::span<char*> arguments) {
+    const std::string_view mode = arguments.size() > 1 ? arguments[1] : "";
+    if (mode == "floor" && arguments.size() == 2) {
+        fmt::print("us_per_frame {:.1f}\n", Bench::FloorMicrosecondsPerFrame(Frames));
+        return 0;
+    }
+    if (mode == "start" && arguments.size() == 3) {
+        Bench::StartSavedGame(arguments[2]);
+        return 0;
+    }
     const bool draw = mode == "draw";
     const int usual = draw ? 300 : 2000;
-    const int sprites = argc > 2 ? ParseNumber<int>(arguments[2]).value_or(-1) : usual;
-    if ((!draw && mode != "update") || sprites < 0 || argc > 3) {
+    const int sprites = arguments.size() > 2 ? ParseNumber<int>(arguments[2]).value_or(-1) : usual;
+    if ((!draw && mode != "update") || sprites < 0 || arguments.size() > 3) {
         fmt::print(stderr, "{}", Usage);
         return 2;
     }
     fmt::print("us_per_frame {:.1f}\n", MicrosecondsPerFrame(draw, sprites));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    return Measure(std::span(argv, argc));
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return 1;

@@ -33,12 +33,6 @@ int CurrentLevel() {
     return ProgressionManager::Instance()->GetCurrentProgressionLevelNumber() + 1;
 }
 
-bool IsFloorReady() {
-    const auto belt = ConveyorBelt::Instance();
-    return belt && belt->IsInitialized() && !ProgressionManager::Instance()->IsSoftResetDue() &&
-           !PraloLoadingScreenManager::Instance()->IsVisible();
-}
-
 /// Times one level after another, by what the game says has happened rather than by what was tapped.
 class Stopwatch : private Object {
 public:
@@ -118,6 +112,12 @@ void CompleteEarlierRenovations() {
 
 std::string LevelPacing::ToString() const {
     return fmt::format("level {}: {:4.1f} minutes, longest wait {:3.0f} s", Level, Seconds / 60, LongestWait);
+}
+
+bool IsFloorReady() {
+    const auto belt = ConveyorBelt::Instance();
+    return belt && belt->IsInitialized() && !ProgressionManager::Instance()->IsSoftResetDue() &&
+           !PraloLoadingScreenManager::Instance()->IsVisible();
 }
 
 void WaitForFloor(Driver& game) {

@@ -19,6 +19,8 @@ struct LevelPacing {
     std::string ToString() const;
 };
 
+/// Whether a level's floor is laid out and the loading screen has gone.
+bool IsFloorReady();
 /// Until the loading screen has gone.
 void WaitForFloor(Driver& game);
 

@@ -1,0 +1,16 @@
+// The benchmarks that run the whole game rather than a made-up scene.
+#pragma once
+
+#include <filesystem>
+
+namespace Bench {
+
+/// The last level with every station bought, every slot open and all of them automated, after its belt has
+/// filled: the mean cost of a frame, drawn in a window of 540 x 960.
+double FloorMicrosecondsPerFrame(int frames);
+
+/// Opens the game saved in `dataFolder` in a window, as the player would but for the logos' pause, and
+/// returns once the floor has been drawn. The caller times the whole process.
+void StartSavedGame(const std::filesystem::path& dataFolder);
+
+}  // namespace Bench
