@@ -34,6 +34,26 @@ TEST_F(AdBonusTest, StacksLengthenTheBonusAndAreUsedUpOneByOne) {
     EXPECT_EQ(OutputFactor(), 1);
 }
 
+TEST_F(AdBonusTest, ALateCheckUsesUpThePeriodsThatAreOverAndWaitsForTheEndOfTheCurrentOne) {
+    Start();
+    Watch(3);
+    const std::int64_t started = Player().GetTimer("AdsStarted", Mode());
+    Player().AddTimeTravel(150);
+    EXPECT_EQ(Bonus().GetAmountStackedAds(), 2);
+    EXPECT_EQ(Player().GetTimer("AdsStarted", Mode()), started + 100);
+
+    // The next check comes one second after the second period, and the last one after the third.
+    for (const auto& [seconds, stacks, since] : {std::tuple{50.0, 2, 100}, {1.5, 1, 200}, {99.0, 1, 200}}) {
+        Game().Run(seconds, 0.25);
+        EXPECT_EQ(Bonus().GetAmountStackedAds(), stacks);
+        EXPECT_EQ(Player().GetTimer("AdsStarted", Mode()), started + since);
+    }
+    EXPECT_EQ(OutputFactor(), 2);
+    Game().Run(1.5, 0.25);
+    EXPECT_EQ(Bonus().GetAmountStackedAds(), 0);
+    EXPECT_EQ(OutputFactor(), 1);
+}
+
 TEST_F(AdBonusTest, ARunThatStartsExactlyOnAPeriodStillEndsTheBonus) {
     Start();
     Watch(2);
