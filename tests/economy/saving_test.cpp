@@ -16,6 +16,11 @@ TEST_F(SavingTest, TheRecordLeavesOutDefaults) {
     Entry("Mill").Amount = 2;
     Idle().PersistUser(false);
     EXPECT_THAT(StoredRecord(), testing::HasSubstr(R"("Mill":{"Amount":2,"GenerationState":1})"));
+    Idle().UpdateSavedStat("level", 1, false);
+    Idle().PersistUser(false);
+    EXPECT_THAT(
+        StoredRecord(),
+        testing::HasSubstr(R"("level":{"Game":1.0,"Life":1.0,"LifeMax":1.0,"All":1.0,"AllMax":1.0})"));
 }
 
 TEST_F(SavingTest, AnUnreadableRecordIsKeptAside) {
