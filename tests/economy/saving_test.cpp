@@ -51,17 +51,19 @@ TEST_F(SavingTest, ADayLaterTheGameIsWhereItWouldHaveBeen) {
     Start();
     ASSERT_TRUE(Generators().PurchaseGenerator("Mill", 1, false));
     ASSERT_TRUE(Generators().PurchaseGenerator("Mill", 2, false));
+    ASSERT_TRUE(Generators().PurchaseGenerator("Oven", 1, false));
     Wait(4.5);
-    // Three mills of the first rank make (5 + 3 + 3) x 2 every two seconds.
-    EXPECT_EQ(Points(), 1000 - 700 + 2 * 22);
+    // Three mills of the first rank make (5 + 3 + 3) x 2 every two seconds; the oven waits to be started.
+    EXPECT_EQ(Points(), 1000 - 700 - 200 + 2 * 22);
 
     Reopen(Day);
     EXPECT_EQ(Entry("Mill").Amount, 3);
+    EXPECT_EQ(Entry("Oven").Amount, 1);
     EXPECT_EQ(offlineSeconds, Day);
-    EXPECT_EQ(Points(), 344 + Day / 2 * 22);
+    EXPECT_EQ(Points(), 144 + Day / 2 * 22);
 
     Reopen(0);
-    EXPECT_EQ(Points(), 344 + Day / 2 * 22) << "the day is not paid twice";
+    EXPECT_EQ(Points(), 144 + Day / 2 * 22) << "the day is not paid twice";
 }
 
 TEST_F(SavingTest, AnEventIsAGameOfItsOwnAndBothGoOnWhileTheOtherIsPlayed) {
