@@ -10,9 +10,9 @@
 #include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/factory/startup/startup_steps.h"
 #include "platform/device/desktop_device.h"
 #include "platform/storage/data_folder.h"
-#include "sdk/foundation/scenes/company_logo_manager.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/driver.h"
 
@@ -46,7 +46,8 @@ void BuyEverything() {
 
 /// The logos stand still on purpose; that pause says nothing about how quickly the game starts.
 void SkipLogoPause() {
-    if (auto* logos = Engine::Scenes::FindFirst<TalwickSdk::CompanyLogoManager>()) {
+    // The splash is still inactive before the first frame.
+    for (auto* logos : Engine::Scenes::Root().GetAllInChildren<PraloCompanyLogoManager>()) {
         logos->StayTime = logos->FadeoutTime = logos->DelayLoadingBar = logos->MinDelayToLoadNextScene = 0;
     }
 }
