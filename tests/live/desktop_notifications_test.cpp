@@ -4,8 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "platform/notifications/desktop_notification_centre.h"
-#include "tests/support/engine_test.h"
+#include "sdk/live/notifications/local_notifications_manager.h"
+#include "tests/support/sdk_test.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace Platform;
@@ -13,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-class DesktopNotificationsTest : public EngineTest {
+class DesktopNotificationsTest : public SdkTest {
 protected:
     DesktopNotificationsTest() {
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Folder / "bus").c_str(), 1);
@@ -41,23 +43,32 @@ protected:
         return text;
     }
 
+    /// A desktop with a notification daemon, which lasts until the pipe is closed. Null when it did not
+    /// come up.
+    using Desktop = std::unique_ptr<FILE, int (*)(FILE*)>;
+    Desktop StartDesktop() {
+        const std::string script = "cd " + Folder / "" + R"( && xvfb-run -a sh -c '
+            dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork & bus=$!
+            until [ -S bus ]; do sleep 0.1; done
+            stdbuf -oL dunst -print -config /dev/null > shown & daemon=$!
+            until grep -q Notifications names; do
+                sleep 0.1
+                dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames > names
+            done
+            read -r end; kill $daemon $bus' 2> /dev/null)";
+        Desktop desktop(popen(script.c_str(), "w"), pclose);
+        if (!Eventually([&] { return Read("names").find("Notifications") != std::string::npos; }))
+            return {nullptr, pclose};
+        return desktop;
+    }
+
     TemporaryFolder Folder;
     std::vector<int> Received;
 };
 
 TEST_F(DesktopNotificationsTest, ARealDaemonShowsWhatIsDueAndNotWhatWasCancelled) {
-    // The desktop lasts until its input is closed.
-    const std::string script = "cd " + Folder / "" + R"( && xvfb-run -a sh -c '
-        dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork & bus=$!
-        until [ -S bus ]; do sleep 0.1; done
-        stdbuf -oL dunst -print -config /dev/null > shown & daemon=$!
-        until grep -q Notifications names; do
-            sleep 0.1
-            dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames > names
-        done
-        read -r end; kill $daemon $bus' 2> /dev/null)";
-    const std::unique_ptr<FILE, int (*)(FILE*)> desktop(popen(script.c_str(), "w"), pclose);
-    ASSERT_TRUE(Eventually([&] { return Read("names").find("Notifications") != std::string::npos; }));
+    const Desktop desktop = StartDesktop();
+    ASSERT_TRUE(desktop);
 
     DesktopNotificationCentre centre("Bakery");
     centre.Schedule(1, In(0.5, "Burnt"));
@@ -68,6 +79,21 @@ TEST_F(DesktopNotificationsTest, ARealDaemonShowsWhatIsDueAndNotWhatWasCancelled
     EXPECT_THAT(Received, testing::ElementsAre(2));
     EXPECT_THAT(Read("shown"), HasSubstr("Baked"));
     EXPECT_THAT(Read("shown"), testing::Not(HasSubstr("Burnt")));
+}
+
+TEST_F(DesktopNotificationsTest, TheGamesReminderReachesTheDesktopOnceThePlayerHasLeft) {
+    const Desktop desktop = StartDesktop();
+    ASSERT_TRUE(desktop);
+    StartSdk(R"({"local_notifications": {"Notifications": [{"Id": "calendar_notification", "Offset": 4}]}})");
+    // The desktop keeps the wall clock.
+    Engine::Time::SetUtc(In(0, "").FireTime);
+    Notifications::Install(std::make_shared<DesktopNotificationCentre>("Bakery"));
+    auto& reminders = Load<TalwickSdk::LocalNotificationsManager>();
+
+    reminders.SendNotification("calendar_notification", 0);
+    Game().SetFocus(false);
+    ASSERT_TRUE(Eventually([&] { return !Received.empty(); }));
+    EXPECT_THAT(Read("shown"), HasSubstr("Your daily gift is here"));
 }
 
 TEST_F(DesktopNotificationsTest, NoServiceIsNoError) {
