@@ -160,9 +160,11 @@ void LeaveHouse(Driver& game) {
 
 void PlayUntilTappable(Driver& game, std::string_view name) {
     constexpr int CalmTurns = 3;
-    const double deadline = Time::Utc() + StuckAfterSeconds;
+    // A whole level may lie on the way, so only a long time without a gain gives up.
+    Stopwatch stopwatch;
     for (int calm = 0; calm < CalmTurns;) {
-        if (Time::Utc() > deadline) throw DriveError(fmt::format("{} cannot be tapped", name));
+        if (stopwatch.SecondsWaited() > StuckAfterSeconds)
+            throw DriveError(fmt::format("{} cannot be tapped", name));
         calm = CanTap(name) ? calm + 1 : 0;
         if (calm == 0) {
             TakeTurn(game);
