@@ -60,6 +60,30 @@ public:
     }
 };
 
+/// Starts one routine in its first update, and notes when it begins, resumes and late-updates.
+class Sleeper final : public Component {
+public:
+    Wait Nap = Seconds(0);
+
+private:
+    void Note(const char* what) const {
+        journal.push_back(fmt::format("{} {}", what, Time::FrameCount() - firstFrame_));
+    }
+    void OnUpdate() override {
+        if (firstFrame_ >= 0) return;
+        firstFrame_ = Time::FrameCount();
+        StartRoutine(Doze());
+    }
+    void OnLateUpdate() override { Note("late"); }
+    Routine Doze() {
+        Note("begin");
+        co_await Nap;
+        Note("resume");
+    }
+
+    std::int64_t firstFrame_ = -1;
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     LifecycleTest() {
@@ -168,6 +192,8 @@ TEST_F(LifecycleTest, DeactivationEndsRoutinesButNotTasksOrCalls) {
     routine.StartRoutine(routine.Count(1));
     task.StartTask(task.Count(1));
     task.CallAfter(Seconds(2), [&] { task.Steps += 100; });
+    routine.CallAfter(Seconds(0.5), [&] { routine.Steps += 1000; });
+    routine.CancelCalls();
     routine.SetEnabled(false);
     Wait(1);
     EXPECT_EQ(routine.Steps, 2);
@@ -178,6 +204,38 @@ TEST_F(LifecycleTest, DeactivationEndsRoutinesButNotTasksOrCalls) {
     Wait(2);
     EXPECT_EQ(routine.Steps, 2);
     EXPECT_EQ(task.Steps, 104);
+}
+
+TEST_F(LifecycleTest, ARoutineStartedOnAnInactiveObjectRunsUntilTheObjectIsNextDeactivated) {
+    GameObject& panel = Build(R"({"Active": false})");
+    Worker& worker = panel.Add<Worker>();
+    worker.StartRoutine(worker.Count(1));
+    EXPECT_EQ(worker.Steps, 1);
+    Wait(1);
+    EXPECT_EQ(worker.Steps, 2);
+
+    panel.SetActive(true);
+    Wait(1);
+    EXPECT_EQ(worker.Steps, 3);
+    panel.SetActive(false);
+    Wait(2);
+    EXPECT_EQ(worker.Steps, 3);
+}
+
+TEST_F(LifecycleTest, AWaitOfNoTimeEndsInTheNextFrameAndTheEndOfTheFrameAfterTheLateUpdate) {
+    const std::pair<Engine::Wait, std::vector<std::string>> cases[] = {
+        {Seconds(0), {"begin 0", "late 0", "resume 1", "late 1"}},
+        {RealSeconds(0), {"begin 0", "late 0", "resume 1", "late 1"}},
+        {Seconds(-1), {"begin 0", "late 0", "resume 1", "late 1"}},
+        {EndOfFrame(), {"begin 0", "late 0", "resume 0", "late 1"}},
+    };
+    for (const auto& [nap, expected] : cases) {
+        Sleeper& sleeper = Make<Sleeper>();
+        sleeper.Nap = nap;
+        Frames(2);
+        sleeper.Owner().DestroyNow();
+        EXPECT_EQ(std::exchange(journal, {}), expected);
+    }
 }
 
 TEST_F(LifecycleTest, AwaitingGoesOnWhenTheAwaitedEndsOrDies) {

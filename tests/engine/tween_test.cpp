@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
 #include "tests/support/engine_test.h"
 
 using namespace Engine;
@@ -28,6 +29,14 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     }
 }
 
+TEST(EaseTest, ACurvePassesThroughItsKeysAndHoldsItsEnds) {
+    const Curve curve{{{0.5F, 2}, {1, 4, Ease::Linear}, {3, -1}}};
+    const std::pair<float, float> cases[] = {{-1, 2}, {0.5F, 2},    {0.75F, 3}, {1, 4},
+                                             {3, -1}, {3.001F, -1}, {50, -1}};
+    for (const auto& [time, value] : cases) EXPECT_EQ(curve.Evaluate(time), value) << time;
+    EXPECT_EQ(Curve().Evaluate(1), 0);
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndRunsOnInactiveObjects) {
     Tween::LocalMoveX(Target, 10, 1).Relative().Delay(1).Eased(Ease::Linear).OnComplete(this, [&] {
         Calls += "end";
@@ -51,6 +60,30 @@ TEST_F(TweenTest, YoyosAndPunchesEndWhereTheyShould) {
     Wait(1);
     EXPECT_EQ(Target.LocalPosition(), Vec2(0, 5));
     EXPECT_EQ(Target.LocalScale(), Vec2(1));
+
+    // Out, back and out again is, for a punch, rest; so is a punch cut short.
+    Tween::PunchScale(Target, Vec2(0.2F), 0.1F).Loops(3, LoopType::Yoyo);
+    const Tween swinging = Tween::PunchRotation(Target, 30, 1, 10, 1);
+    Wait(0.25);
+    EXPECT_NE(Target.LocalRotation(), 0);
+    EXPECT_NE(Target.LocalScale(), Vec2(1));
+    swinging.Complete();
+    EXPECT_EQ(Target.LocalRotation(), 0);
+    Wait(0.1);
+    EXPECT_EQ(Target.LocalScale(), Vec2(1));
+}
+
+TEST_F(TweenTest, TweensOnOnePropertyRunSideBySideAndTheLaterWins) {
+    Tween::LocalMoveX(Target, 10, 1).Eased(Ease::Linear).OnComplete(this, [&] { Calls += "first "; });
+    Tween::LocalMoveX(Target, -10, 2).Eased(Ease::Linear).OnComplete(this, [&] { Calls += "second "; });
+    Wait(0.5);
+    EXPECT_LT(X(), -2);
+
+    Tween::Fade(GameObject::Create("Other").Add<CanvasGroup>(), 0, 1);
+    Tween::CompleteAll(&Target.Owner());
+    EXPECT_EQ(X(), -10);
+    EXPECT_EQ(Calls, "first second ");
+    EXPECT_EQ(Scenes::FindFirst<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(TweenTest, KillIsSilentAndCompleteIsNot) {
