@@ -206,6 +206,21 @@ TEST_F(LifecycleTest, DeactivationEndsRoutinesButNotTasksOrCalls) {
     EXPECT_EQ(task.Steps, 104);
 }
 
+TEST_F(LifecycleTest, RoutinesStopOneByOneOrAllTogetherAndTasksAreSpared) {
+    Worker& worker = Make<Worker>();
+    const RoutineHandle first = worker.StartRoutine(worker.Count(1));
+    worker.StartRoutine(worker.Count(1));
+    worker.StartTask(worker.Count(1));
+    first.Stop();
+    EXPECT_FALSE(first.IsRunning());
+    Wait(1);
+    EXPECT_EQ(worker.Steps, 5);
+
+    worker.StopRoutines();
+    Wait(1);
+    EXPECT_EQ(worker.Steps, 6);
+}
+
 TEST_F(LifecycleTest, ARoutineStartedOnAnInactiveObjectRunsUntilTheObjectIsNextDeactivated) {
     GameObject& panel = Build(R"({"Active": false})");
     Worker& worker = panel.Add<Worker>();

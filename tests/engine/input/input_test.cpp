@@ -25,6 +25,15 @@ struct Recorder : Component, IPointerHandler, IColliderHandler {
     void OnColliderRelease() override { Heard += "release "; }
 };
 
+struct ColliderRecorder : Component, IColliderHandler {
+    std::string Heard;
+
+    void OnColliderEnter() override { Heard += "enter "; }
+    void OnColliderPress() override { Heard += "press "; }
+    void OnColliderRelease() override { Heard += "release "; }
+    void OnColliderExit() override { Heard += "exit "; }
+};
+
 constexpr Vec2 Middle{270, 480};
 constexpr Vec2 Corner{5, 5};
 constexpr auto PanelOnCanvas = R"({"Template": "canvas", "Children": [{"Name": "Panel", "Children": [
@@ -109,6 +118,15 @@ TEST_F(InputTest, ARaycastFindsTheNearestShapeOfItsLayer) {
         const Collider* hit = Collider::Raycast(point, "Scene");
         EXPECT_EQ(hit != nullptr ? hit->Owner().Name : "", name);
     }
+}
+
+TEST_F(InputTest, AColliderHearsAFingerComeAndGoAndOnlyItsOwnPressIsReleased) {
+    Make<Camera>();
+    std::string& heard = Make<BoxCollider>().Owner().Add<ColliderRecorder>().Heard;
+    Swipe(Game(), Middle, Corner);
+    EXPECT_EQ(std::exchange(heard, {}), "enter press exit release ");
+    Swipe(Game(), Corner, Middle);
+    EXPECT_EQ(heard, "enter exit ");
 }
 
 TEST_F(InputTest, TheInterfaceShieldsAColliderUntilItIsLiftedIntoIt) {
