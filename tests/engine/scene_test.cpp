@@ -127,6 +127,26 @@ TEST_F(SceneTest, RectanglesFollowTheirParent) {
     EXPECT_EQ(card.Find("Bar")->GetRect()->WorldBounds(), (Rect{{-580, -200}, {540, -140}}));
 }
 
+TEST_F(SceneTest, ASiblingIndexIsClampedIntoTheRow) {
+    GameObject& row = Build(R"({"Children": [{"Name": "A"}, {"Name": "B"}, {"Name": "C"}, {"Name": "D"}]})");
+    const auto order = [&row] {
+        std::string names;
+        for (const GameObject* child : row.Children()) names += child->Name;
+        return names;
+    };
+    row.Find("B")->SetSiblingIndex(2);
+    EXPECT_EQ(order(), "ACBD");
+    row.Find("D")->SetSiblingIndex(1);
+    EXPECT_EQ(order(), "ADCB");
+    row.Find("C")->SetSiblingIndex(99);
+    EXPECT_EQ(order(), "ADBC");
+    row.Find("B")->SetSiblingIndex(-5);
+    EXPECT_EQ(order(), "BADC");
+    row.Find("A")->SetAsLastSibling();
+    EXPECT_EQ(order(), "BDCA");
+    EXPECT_EQ(row.Find("C")->SiblingIndex(), 2);
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePlaceAndSurvivesAScaleOfZero) {
     GameObject& object = Build(R"({"Position": [3, 4]})");
     object.SetParent(&Build(R"({"Position": [1, 0], "Scale": [-2, 2], "Depth": 5})"));

@@ -86,6 +86,26 @@ TEST_F(TweenTest, TweensOnOnePropertyRunSideBySideAndTheLaterWins) {
     EXPECT_EQ(Scenes::FindFirst<CanvasGroup>()->Alpha(), 1);
 }
 
+TEST_F(TweenTest, AnEndlessTweenPausesResumesAndRewindsButCannotBeCompleted) {
+    const Tween bounce =
+        Tween::LocalMoveX(Target, 10, 1).Eased(Ease::Linear).Loops(Tween::Forever, LoopType::Yoyo);
+    Wait(0.5);
+    bounce.Pause();
+    Wait(1);
+    EXPECT_NEAR(X(), 5, 1e-3);
+    EXPECT_FALSE(bounce.IsPlaying());
+
+    bounce.Play();
+    Wait(0.75);
+    EXPECT_NEAR(X(), 7.5, 1e-3);
+    bounce.Complete();
+    EXPECT_TRUE(bounce.IsAlive());
+    bounce.Rewind();
+    Wait(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(bounce.IsPlaying());
+}
+
 TEST_F(TweenTest, KillIsSilentAndCompleteIsNot) {
     Time::SetScale(0);
     Tween::LocalMoveX(Target, 5, 1).Unscaled().Eased(Ease::Linear).OnComplete(this, [&] {
