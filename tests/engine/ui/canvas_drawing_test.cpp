@@ -42,6 +42,28 @@ TEST_F(CanvasDrawingTest, AButtonSinksWhilePressedAndRisesAgain) {
     EXPECT_TRUE(coversItsTopEdge());
 }
 
+// The picture is a green border of a quarter of its width before red; on the screen the image is 400
+// pixels wide, from x = 70 to 470.
+TEST_F(CanvasDrawingTest, ANineSliceKeepsItsBorderAndAFillShowsOnlyItsShare) {
+    const auto edge = [](std::string_view image) -> GameObject& {
+        return Build(R"({"Template": "canvas", "Children": [{"Rect": {"Size": [800, 200]},
+            "Components": {"Image": {"Sprite": "test_edge", )" +
+                     std::string(image) + "}}}]}");
+    };
+    GameObject& sliced = edge(R"("Mode": "Auto")");
+    EXPECT_EQ(Pixel(78, 480).G, 1);
+    EXPECT_EQ(Pixel(120, 480).R, 1);
+    sliced.DestroyNow();
+
+    GameObject& stretched = edge(R"("Mode": "Simple")");
+    EXPECT_EQ(Pixel(120, 480).G, 1);
+    stretched.DestroyNow();
+
+    edge(R"("Mode": "Filled", "FillAmount": 0.5, "FillFrom": "Right")");
+    EXPECT_LT(Pixel(200, 480).R, 0.5);
+    EXPECT_EQ(Pixel(400, 480).R, 1);
+}
+
 TEST_F(CanvasDrawingTest, AWorldObjectLiftedOverADimmerStaysWhereItWas) {
     Make<Camera>();
     GameObject& lifted = Build(R"({"Position": [2, 0],
