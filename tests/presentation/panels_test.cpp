@@ -149,6 +149,12 @@ TEST_F(PanelsTest, TheBackKeyClosesWhatAcceptsItAndThenAsksToExit) {
     EXPECT_EQ(exits, 0);
     PressBack();
     EXPECT_EQ(exits, 1);
+
+    // One press closes the last panel and, seeing the stack empty, also asks to exit.
+    Open("A");
+    PressBack();
+    EXPECT_EQ(Visible(), "");
+    EXPECT_EQ(exits, 2);
 }
 
 TEST_F(PanelsTest, TheOverlayTakesTapsMeantForWhatIsBehind) {

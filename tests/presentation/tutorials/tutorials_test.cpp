@@ -4,6 +4,7 @@
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/prerequisites/prerequisites.h"
 #include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/tutorials/tutorial_character_manager.h"
 #include "sdk/presentation/tutorials/tutorial_stage.h"
 #include "sdk/presentation/tutorials/tutorial_trigger.h"
 #include "sdk/presentation/tutorials/tutorials_events.h"
@@ -335,6 +336,20 @@ TEST_F(TutorialStagesTest, AStageThatHasEndedLeavesTheNextLineAlone) {
     Find("TrialHello").Get<TutorialStage>()->HandleStageCompletion();
     Wait(1);
     EXPECT_TRUE(Find("Next").ActiveInHierarchy());
+}
+
+TEST_F(TutorialStagesTest, ALineWithANegativeDelayNeverOffersItsButton) {
+    const auto guides = TutorialCharacterManager::Instance();
+    guides->HideDialog("trial_speech", {});
+    Wait(1);
+    guides->ShowDialog("trial_speech", "Line", -1);
+    Wait(3);
+    EXPECT_TRUE(Find("trial_speech").ActiveSelf());
+    EXPECT_FALSE(Find("Next").ActiveSelf());
+
+    guides->ShowDialog("trial_speech", "Line", 0);
+    Wait(0.3);
+    EXPECT_TRUE(Find("Next").ActiveSelf());
 }
 
 TEST_F(TutorialStagesTest, ASkipSendsTheGuideAwayFirst) {
