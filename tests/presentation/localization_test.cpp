@@ -37,6 +37,7 @@ TEST_F(LocalizationTest, TextsFallBackAndNeverThrow) {
     EXPECT_EQ(Localization::Get("only"), "Only");
     EXPECT_EQ(Localization::Get("unknown"), "unknown");
 
+    EXPECT_FALSE(Localization::SelectLanguage("Klingon"));
     EXPECT_FALSE(Localization::LoadAndSelect("Klingon"));
     EXPECT_EQ(Localization::language(), "German");
     EXPECT_EQ(Localization::Get("hello"), "Hallo");
