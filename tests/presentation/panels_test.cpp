@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/foundation/helpers/error_report_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
@@ -17,15 +18,17 @@ protected:
         Make<ErrorReportManager>();
         const GameObject& canvas = Build(R"({"Template": "canvas", "Children": [
             {"Name": "Originals", "Children": [
-                {"Name": "A", "Template": "panel"}, {"Name": "B", "Template": "panel"}, {"Name": "C", "Template": "panel"}]},
+                {"Name": "A", "Template": "panel"}, {"Name": "B", "Template": "panel"}, {"Name": "C", "Template": "panel"},
+                {"Name": "Narrow", "Template": "panel", "Rect": {"Size": [900, 500]},
+                 "Components": {"PanelAnimatorGameObject": {"MaxWidth": 600, "MaxHeight": 800}}}]},
             {"Name": "Pool", "Components": {"ObjectPool": {"ObjectPoolAssets": [
-                {"TemplateReference": "A"}, {"TemplateReference": "B"}, {"TemplateReference": "C"}]}}},
+                {"TemplateReference": "A"}, {"TemplateReference": "B"}, {"TemplateReference": "C"}, {"TemplateReference": "Narrow"}]}}},
             {"Name": "Behind", "Template": "button", "Rect": {"Anchor": "Bottom"},
              "Components": {"Button": {"OnClick": {"Call": "Label.SetText", "With": "tapped"}}}},
             {"Name": "Panels", "Components": {"PanelsManager": {"UIPool": "Pool", "UseOverlay": true,
                 "OverlayWithAnimation": true, "Panels": [
                 {"PanelName": "A"}, {"PanelName": "B"}, {"PanelName": "C", "AcceptHardwareBack": false},
-                {"PanelName": "NotPooled"}]}}}]})");
+                {"PanelName": "Narrow"}, {"PanelName": "NotPooled"}]}}}]})");
         Manager = canvas.GetInChildren<PanelsManager>();
         // Panels run on the real clock.
         Time::SetScale(0);
@@ -165,6 +168,30 @@ TEST_F(PanelsTest, TheOverlayTakesTapsMeantForWhatIsBehind) {
     TapClose();
     Tap(Game(), behind);
     EXPECT_EQ(behind.GetInChildren<Text>()->GetText(), "tapped");
+}
+
+TEST_F(PanelsTest, TheOverlayFadesOverThePanelsOwnTimes) {
+    const GameObject& overlay = *Manager->Owner().Find("OVERLAY");
+    const auto alpha = [&] { return overlay.Get<Image>()->Alpha(); };
+    // The panel comes in over 0.2 s and goes over 0.15 s.
+    PanelsEvents::ShowPanel("A", KeepInStack);
+    Wait(0.1);
+    EXPECT_THAT(alpha(), testing::AllOf(testing::Gt(0.1F), testing::Lt(0.4F)));
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(alpha(), 0.5F);
+
+    PanelsEvents::Back();
+    Wait(0.07);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_THAT(alpha(), testing::AllOf(testing::Gt(0.1F), testing::Lt(0.4F)));
+    Wait(0.2);
+    EXPECT_FALSE(overlay.ActiveSelf());
+}
+
+TEST_F(PanelsTest, APanelIsKeptWithinItsLimits) {
+    Open("Narrow");
+    const GameObject& panel = Manager->GetActivePanel()->PanelGO->Owner();
+    EXPECT_EQ(panel.GetRect()->Size(), Vec2(600, 500));
 }
 
 TEST_F(PanelsTest, APanelThatCannotBeMadeDoesNotBlockTheQueue) {
