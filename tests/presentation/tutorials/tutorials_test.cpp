@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/input/collider.h"
 #include "engine/ui/image.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/player/player_manager.h"
@@ -194,6 +195,24 @@ TEST_F(TutorialProgressTest, DelaysRunOnRealTimeAndEndWhenAnyStageStarts) {
     EXPECT_EQ(shown_.back(), "m0");
     Frames(1);
     EXPECT_EQ(shown_.back(), "h0");
+}
+
+TEST_F(TutorialProgressTest, AColliderIsClickedOnlyByAFingerThatEndsOnIt) {
+    Trigger({{.TutorialId = "Main", .StageName = "m0", .TriggerType = TutorialTriggerType::OnClick},
+             {.TutorialId = "Hint", .StageName = "h0", .TriggerType = TutorialTriggerType::OnEnter}})
+        .Owner()
+        .Add<BoxCollider>();
+    const Vec2 on{270, 480};
+    const Vec2 off{5, 5};
+    Swipe(Game(), on, off);
+    EXPECT_THAT(shown_, ElementsAre("h0"));
+
+    Input::QueueTouchDown(on);
+    Input::QueueTouchMove(off);
+    Input::QueueTouchMove(on);
+    Input::QueueTouchUp(on);
+    DeliverInput(Game());
+    EXPECT_THAT(shown_, ElementsAre("h0", "m0"));
 }
 
 TEST_F(TutorialProgressTest, ARuleForDisablingIgnoresItsDelay) {
