@@ -264,6 +264,7 @@ TEST_F(EmulatedGameTest, ProgressComesBackAfterTheLocalSaveIsLost) {
 
     RemoveLocalPlayer();
     StartOnline();
+    EXPECT_TRUE(game_->Logged("loading server player info"));
     EXPECT_EQ(PlayerManager::Instance()->GetPlayerId(), id);
     EXPECT_EQ(Level(), 2);
     EXPECT_EQ(Gems(), gems);

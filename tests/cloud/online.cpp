@@ -95,8 +95,10 @@ void OnlineGameTest::Play(const std::string& script) {
 }
 
 void OnlineGameTest::RemoveLocalPlayer() {
-    ASSERT_TRUE(std::filesystem::remove(folder_ / "data/player.sav"));
-    std::filesystem::remove(folder_ / "data/player.bak");
+    // The previous copy too, which would otherwise be taken up in the save's place.
+    for (const char* file : {"data/player.sav", "data/player.bak"}) {
+        ASSERT_TRUE(std::filesystem::remove(folder_ / file)) << file;
+    }
 }
 
 int OnlineGameTest::Level() {
