@@ -105,9 +105,11 @@ void RestRemoteConfig::FetchValues(CloudCallback<> done) {
 }
 
 CloudResult RestRemoteConfig::TakeValues(const Rest::Answer& answer) {
-    const std::string state = answer.Body["state"].ToText();
-    if (answer.Response.Status == NotModified || state == "NO_CHANGE") return {};
+    if (answer.Response.Status == NotModified) return {};
+    // A server's error page may say anything, also that nothing has changed.
     if (!answer.Result.IsCompleted()) return answer.Result;
+    const std::string state = answer.Body["state"].ToText();
+    if (state == "NO_CHANGE") return {};
 
     const Json& entries = answer.Body["entries"];
     if (!entries.IsObject() && state != "NO_TEMPLATE" && state != "EMPTY_CONFIG") return Rest::Malformed();

@@ -164,6 +164,9 @@ TEST_F(LoopbackTest, RemoteConfigRegistersOnceAndKeepsWhatHasNotChanged) {
     EXPECT_THAT(fetches[1].Body,
                 HasSubstr(R"("app_instance_id":"given-id","app_instance_id_token":"secret-installation",)"
                           R"("app_id":"app-1","language_code":"en-US")"));
+
+    server_.On("firebase:fetch", {R"({"state": "NO_CHANGE"})", 500});
+    EXPECT_THAT(Failure([](auto done) { Client().RemoteConfig().Fetch(done); }), StartsWith("Unknown"));
 }
 
 }  // namespace
