@@ -258,9 +258,12 @@ TEST_F(EmulatedGameTest, ProgressComesBackAfterTheLocalSaveIsLost) {
     const std::size_t items = PlayerManager::Instance()->GetPlayerItems(GameModeConstants::MAIN_GAME).size();
     ASSERT_EQ(Level(), 2);
     game_->Quit();
-    using enum std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(folder_ / "data/cloudUser.sav").permissions(),
-              owner_read | owner_write);
+    // They hold the refresh token and the installation's token.
+    for (const char* secrets : {"data/cloudUser.sav", "data/remoteConfig.sav"}) {
+        using enum std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(folder_ / secrets).permissions(), owner_read | owner_write)
+            << secrets;
+    }
 
     RemoveLocalPlayer();
     StartOnline();
