@@ -71,10 +71,20 @@ TEST_F(BeltTest, ReachesTheNextStationAndKeepsTheScannerBehindTheLastBought) {
     }
 }
 
-TEST_F(BeltTest, EveryLevelSellsAPraloThatAllItsStationsWorkedOn) {
+TEST_F(BeltTest, EveryLevelIsLaidOutInOrderAndSellsAPraloThatAllItsStationsWorkedOn) {
     for (int level = 0; level < 8; ++level) {
         SCOPED_TRACE(level);
         Open(level);
+        // A slot that shares a cell, or lies before the station that feeds it, would never be offered a
+        // pralo.
+        int previousCell = -1;
+        for (int station = 0; station < std::ssize(Belt().MachinesData); ++station) {
+            const auto& place = Belt().MachinesData[station];
+            EXPECT_EQ(place.Index, station);
+            EXPECT_GE(std::ssize(place.Slots), ConveyorBelt::GetMachineMaxSlots(place.GeneratorName));
+            for (const auto& slot : place.Slots)
+                EXPECT_GT(slot.BeltIndex, std::exchange(previousCell, slot.BeltIndex));
+        }
         BuyEverything();
         double fullPrice = 0;
         for (const auto& place : Belt().MachinesData) fullPrice += Output(place.Index);
