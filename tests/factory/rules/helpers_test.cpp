@@ -65,8 +65,11 @@ TEST_F(EngineTest, TheGamesFormatters) {
     auto& format = Make<PraloFormatHelper>();
     const std::vector<std::pair<std::string, std::string>> cases{
         {format.FormatNumber(9999, "NumberFormatter5Digits"), "9,999"},
+        {format.FormatNumber(10000, "NumberFormatter5Digits"), "10k"},
         {format.FormatNumber(12345, "NumberFormatter5Digits"), "12.3k"},
         {format.FormatNumber(999999, "NumberFormatter5Digits"), "1000k"},
+        {format.FormatNumber(1500000, "NumberFormatter5Digits"), "1.5M"},
+        {format.FormatNumber(1e27, "NumberFormatter5Digits"), "1e27"},
         {format.FormatNumber(1500, "NumberFormatterWithResource"), "<sprite name=points>1.5k"},
         {format.FormatTimerAsDigitalClock(3725), "01:02:05"},
         {format.FormatTimerAsDigitalClock(90000), "25:00:00"},
