@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/animation/skeleton_animation.h"
@@ -176,10 +177,13 @@ TEST_F(BeltTest, AnHourOfThreeAutomatedStationsLosesNothingAndStopsGrowing) {
     int sold = 0;
     double produced = 0;
     double sales = 0;
-    Production::OnGeneratorSlotCollected.Subscribe(this, [&](const std::string& station, int, double output) {
+    std::map<std::pair<std::string, int>, int> cycles;
+    const auto collected = [&](const std::string& station, int slot, double output) {
         made += station == base ? 1 : 0;
         produced += output;
-    });
+        ++cycles[{station, slot}];
+    };
+    Production::OnGeneratorSlotCollected.Subscribe(this, collected);
     Production::OnProductCashed.Subscribe(this, [&](const std::string&, const std::string&, double price) {
         ++sold;
         sales += price;
@@ -201,6 +205,11 @@ TEST_F(BeltTest, AnHourOfThreeAutomatedStationsLosesNothingAndStopsGrowing) {
     EXPECT_DOUBLE_EQ(Points(), sales);
     EXPECT_EQ(Counter(ProgressionKeys::FinishedPralies) + Counter(ProgressionKeys::UnfinishedPralies), sold);
     EXPECT_EQ(objectCount(), settled);
+    // Every slot that was bought keeps working, not only the first of each station.
+    for (const auto& place : Belt().MachinesData) {
+        for (int slot = 0; slot < Stations().GetMachineUnlockedSlots(place.GeneratorName); ++slot)
+            EXPECT_GT((cycles[{place.GeneratorName, slot}]), 100) << place.GeneratorName << " slot " << slot;
+    }
 }
 
 }  // namespace
