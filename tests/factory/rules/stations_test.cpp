@@ -1,7 +1,10 @@
+#include "engine/core/clock.h"
 #include "game/factory/player/current_mode.h"
 #include "rules_fixture.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/idle/idle_user_manager.h"
+#include "sdk/foundation/helpers/time_helper.h"
+#include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/panels/panels_events.h"
 
 using testing::ElementsAre;
@@ -108,6 +111,30 @@ TEST_F(StationsTest, TheSaveHookEndsWithItsManager) {
     IdleUserManager::Instance()->Owner().DestroyNow();
     Player().SaveLocalFile();
     EXPECT_EQ(Player().GetFromPlayerData("idle_user", "MainGame"), record);
+}
+
+TEST_F(RulesTest, ASaveBeforeTheEventsSceneWritesTheMainGamesRecord) {
+    // An event that runs for the next day.
+    const DateTime end = TimeHelper::FromUnixTime(Truncate<std::int64_t>(Time::Utc()) + 86400);
+    Json fair = Json::Parse(R"({"Name": "fair", "Number": 1})");
+    fair.Set(
+        "Prerequisites",
+        Json::MakeArray({Json::MakeObject({{"$type", "TimePrereq"},
+                                           {"Comparison", "gt"},
+                                           {"Date", TimeHelper::FormatDate(end, "yyyy-MM-dd HH:mm:ss")}})}));
+    Json balance = Json::Parse(Assets::Require<TextAsset>("rules_balance")->Text);
+    balance.Set("events", Json::MakeObject({{"Events", Json::MakeArray({fair})}}));
+    StartSdk(balance.Dump());
+    LoadRules();
+    Stations().UnlockGenerator("base", true);
+
+    GameModeManager::ChangeToLimitedTimeEvent("");
+    ASSERT_EQ(GameModeManager::CurrentGameMode(), GameModeConstants::LIMITED_TIME_EVENT);
+    Stations().UnlockGeneratorSlot("base");
+    Player().SaveLocalFile();
+    EXPECT_THAT(Player().GetFromPlayerData("idle_user", GameModeConstants::MAIN_GAME),
+                HasSubstr(R"("$values":[{},{}])"));
+    EXPECT_EQ(Player().GetFromPlayerData("idle_user", GameModeConstants::LIMITED_TIME_EVENT), "");
 }
 
 TEST_F(StationsTest, TimeAwayPaysUpToTheFirstManualStation) {
