@@ -40,6 +40,13 @@ std::string IsoTime() {
                        now % 1000);
 }
 
+std::set<std::int64_t> FirstPositions(std::size_t count) {
+    std::set<std::int64_t> positions;
+    for (std::int64_t position = 0; position < static_cast<std::int64_t>(count); ++position)
+        positions.insert(position);
+    return positions;
+}
+
 /// The positions of the events that a refusal blames; none when it blames the request as a whole.
 std::set<std::int64_t> BlamedEvents(const std::string& body) {
     std::set<std::int64_t> blamed;
@@ -138,28 +145,36 @@ void Amplitude::SendOldestBatch() {
     if (sending_ || Time::Real() < retryAt_ || !backlog_->HasClosedBatch()) return;
     sending_ = true;
     const EventBacklog::BatchId batch = backlog_->Oldest();
-    const Json body = Json::MakeObject(
-        {{"api_key", apiKey_}, {"events", backlog_->Events(batch)}, {"client_upload_time", IsoTime()}});
+    const Json::Array& events = backlog_->Events(batch);
+    const std::size_t sent = std::min(events.size(), mostInRequest_);
+    const Json body = Json::MakeObject({{"api_key", apiKey_},
+                                        {"events", Json::Array(events.begin(), events.begin() + sent)},
+                                        {"client_upload_time", IsoTime()}});
     Http::Send({.Method = "POST",
                 .Url = url_,
                 .Headers = {{"Content-Type", "application/json"}},
                 .Body = body.Dump()},
-               Guarded([this, batch, hold = Http::HoldQuit()](const HttpResponse& response) {
-                   Answered(batch, response);
+               Guarded([this, batch, sent, hold = Http::HoldQuit()](const HttpResponse& response) {
+                   Answered(batch, sent, response);
                }));
 }
 
-void Amplitude::Answered(EventBacklog::BatchId batch, const HttpResponse& response) {
+void Amplitude::Answered(EventBacklog::BatchId batch, std::size_t sent, const HttpResponse& response) {
     sending_ = false;
     if (logging_)
         Engine::Log::Info("Amplitude: upload answered {} {}", response.Status, response.NetworkError);
     if (response.IsSuccess()) {
-        backlog_->Remove(batch);
+        backlog_->RemoveEvents(batch, FirstPositions(sent));
         retryDelay_ = 0;
+    } else if (response.Status == PayloadTooLarge && sent > 1) {
+        mostInRequest_ = sent / 2;
     } else if (response.Status == BadRequest || response.Status == PayloadTooLarge) {
         // The same request would be refused for ever, and hold up all that follows it.
         Engine::Log::Warning("Amplitude refused events with status {}", response.Status);
-        if (!backlog_->RemoveEvents(batch, BlamedEvents(response.Body))) backlog_->Remove(batch);
+        std::set<std::int64_t> blamed = BlamedEvents(response.Body);
+        std::erase_if(blamed,
+                      [sent](std::int64_t position) { return position >= static_cast<std::int64_t>(sent); });
+        if (!backlog_->RemoveEvents(batch, blamed)) backlog_->RemoveEvents(batch, FirstPositions(sent));
     } else {
         retryDelay_ = std::clamp(retryDelay_ * 2, FirstRetrySeconds, LongestRetrySeconds);
         retryAt_ = Time::Real() + retryDelay_;

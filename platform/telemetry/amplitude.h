@@ -1,6 +1,7 @@
 // The run's client of Amplitude's HTTP V2 API, at the setting "Telemetry.AmplitudeUrl". It does nothing
 // before Init. An event is on disk by the end of its frame, and is sent under the same insert_id until the
 // server takes it, in this run or a later one; one request is under way at a time, so the order holds.
+// A request that is too large for the server is sent again in halves, for the rest of the run.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,7 @@ private:
     void Log(const std::string& eventType, std::string_view member, Engine::Json value);
     void Update();
     void SendOldestBatch();
-    void Answered(EventBacklog::BatchId batch, const HttpResponse& response);
+    void Answered(EventBacklog::BatchId batch, std::size_t sent, const HttpResponse& response);
 
     std::string apiKey_;
     std::string url_;
@@ -52,6 +53,8 @@ private:
     std::int64_t nextEventId_ = 0;
     std::optional<EventBacklog> backlog_;
     bool sending_ = false;
+    /// The most events in one request: the first of the oldest batch.
+    std::size_t mostInRequest_ = EventBacklog::BatchSize;
     // In real seconds.
     double closeBatchAt_ = 0;
     double retryAt_ = 0;

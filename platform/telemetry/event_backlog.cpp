@@ -37,10 +37,10 @@ void EventBacklog::CloseBatch() {
     if (batches_.contains(open_)) ++open_;
 }
 
+// The last answers of a run arrive after its quit hooks, so both write at once.
 void EventBacklog::Remove(BatchId batch) {
     batches_.erase(batch);
     Touch(batch);
-    // The last answers of a run arrive after its quit hooks.
     WriteIfChanged();
 }
 
@@ -55,6 +55,7 @@ bool EventBacklog::RemoveEvents(BatchId batch, const std::set<std::int64_t>& pos
     const bool removed = events.size() < before;
     if (events.empty()) batches_.erase(found);
     Touch(batch);
+    WriteIfChanged();
     return removed;
 }
 

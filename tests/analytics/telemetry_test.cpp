@@ -95,6 +95,26 @@ TEST_F(TelemetryTest, RefusedEventsDoNotHoldUpTheOthers) {
     EXPECT_THAT(Storage::ListFiles("telemetry/amplitude"), IsEmpty());
 }
 
+TEST_F(TelemetryTest, ARequestTooLargeForTheServerIsSentAgainInHalves) {
+    // Too large: more than two events, or one named "huge".
+    std::vector<std::vector<std::string>> requests;
+    network_->Respond = [&requests](const HttpRequest& request) {
+        const auto names = NamesOf(EventsOf({request.Body}));
+        requests.push_back(names);
+        const bool tooLarge = names.size() > 2 || std::ranges::count(names, "huge") != 0;
+        return HttpResponse{.Status = tooLarge ? 413 : 200};
+    };
+    LogNumbered(3);
+    Client().LogEvent("huge", {});
+    Client().LogEvent("after", {});
+    Client().UploadEvents();
+    Frames(10);
+    using Names = std::vector<std::string>;
+    EXPECT_THAT(requests, ElementsAre(SizeIs(5), Names{"0", "1"}, Names{"2", "huge"}, Names{"2"},
+                                      Names{"huge"}, Names{"after"}));
+    EXPECT_THAT(Storage::ListFiles("telemetry/amplitude"), IsEmpty());
+}
+
 TEST_F(TelemetryTest, TheBacklogKeepsTheNewestEventsAcrossARestartAndSkipsADamagedFile) {
     network_->Answer.NetworkError = "down";
     constexpr int Logged = EventBacklog::MostEvents + 500;

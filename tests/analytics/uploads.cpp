@@ -54,8 +54,9 @@ std::vector<std::string> CallsTo(const std::string& service) {
 }
 
 void FakeNetwork::Send(Platform::HttpRequest request, Platform::HttpCallback done) {
+    Platform::HttpResponse answer = Respond ? Respond(request) : Answer;
     Requests.push_back(std::move(request));
-    Engine::Dispatcher().Post([done = std::move(done), answer = Answer] { done(answer); });
+    Engine::Dispatcher().Post([done = std::move(done), answer = std::move(answer)] { done(answer); });
 }
 
 std::vector<std::string> FakeNetwork::Bodies() const {

@@ -27,6 +27,8 @@ class FakeNetwork : public Platform::HttpClient {
 public:
     std::vector<Platform::HttpRequest> Requests;
     Platform::HttpResponse Answer{.Status = 200};
+    /// In place of Answer, when it is set.
+    std::function<Platform::HttpResponse(const Platform::HttpRequest&)> Respond;
 
     void Send(Platform::HttpRequest request, Platform::HttpCallback done) override;
     /// Of the POST requests.
