@@ -1,5 +1,6 @@
 #include "analytics/glue/amplitude_analytics_service.h"
 #include "engine/core/injection.h"
+#include "game/factory/progression/progression_manager.h"
 #include "platform/storage/preferences.h"
 #include "sdk/economy/costs/costs.h"
 #include "sdk/economy/items/item_models.h"
@@ -67,7 +68,7 @@ private:
 };
 
 TEST_F(ServicesTest, ACustomEventReachesFirebaseAndThenAmplitudeEachInItsTypes) {
-    Start(R"({"variant": "b"})");
+    Start(R"({"variant": "b", "progression": [{"LevelNumber": 0, "MinAmountTasksNeeded": 0}]})");
     ASSERT_EQ(Facade().AnalyticsServices.size(), 2U);
     EXPECT_NE(dynamic_cast<FirebaseAnalyticsService*>(Facade().AnalyticsServices[0].get()), nullptr);
 
@@ -86,6 +87,12 @@ TEST_F(ServicesTest, ACustomEventReachesFirebaseAndThenAmplitudeEachInItsTypes) 
     EXPECT_EQ(user["variant"], "b");
     EXPECT_EQ(user["paying"], false);
     EXPECT_TRUE(user["current_level"].IsNull()) << "there is no progression manager";
+
+    Load<ProgressionManager>();
+    Facade().TrackCustomEvent("E");
+    const Json level = network_->Upload().back().User;
+    EXPECT_EQ(level["current_level"], 0);
+    EXPECT_TRUE(level["current_level_progression"].IsNull()) << "the level has no quota to divide by";
 }
 
 TEST_F(ServicesTest, IgnoredEventsAreReshapedForAmplitudeAlone) {
