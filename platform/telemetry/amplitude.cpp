@@ -80,6 +80,10 @@ void Amplitude::Init(const std::string& apiKey) {
     if (apiKey_.empty() || url_.empty()) {
         return Engine::Log::Warning("Amplitude stays off: it needs a key and Telemetry.AmplitudeUrl");
     }
+    // Every request carries the key.
+    if (!url_.starts_with("https://") && !Http::IsLoopback(url_)) {
+        return Engine::Log::Warning("Amplitude stays off: Telemetry.AmplitudeUrl is neither https nor local");
+    }
     backlog_.emplace("telemetry/amplitude");
     closeBatchAt_ = Time::Real() + SecondsBetweenUploads;
     Engine::Runtime::OnFrameEnd.Subscribe(this, &Amplitude::Update);

@@ -23,7 +23,7 @@ public:
     static Amplitude& Instance();
 
     void SetLogging(bool logging) { logging_ = logging; }
-    /// Without a key or an address it warns, and stays off.
+    /// Without a key, or an address that is https or on this machine, it warns and stays off.
     void Init(const std::string& apiKey);
     void SetUserId(const std::string& userId) { userId_ = userId; }
     /// The server finds the city and the country from the address, so "disableIPAddress", "disableCity" and

@@ -45,7 +45,7 @@ TEST_F(TelemetryTest, ARequestHasTheShapeOfTheHttpApi) {
 
     ASSERT_EQ(network_->Requests.size(), 1U);
     const HttpRequest& request = network_->Requests[0];
-    EXPECT_EQ(request.Url, "http://amplitude.test/2/httpapi");
+    EXPECT_EQ(request.Url, "https://amplitude.test/2/httpapi");
     EXPECT_THAT(request.Headers, ElementsAre(Pair("Content-Type", "application/json")));
     EXPECT_THAT(request.Body, StartsWith(R"({"api_key":"key","events":[)"));
     EXPECT_THAT(request.Body, HasSubstr(R"("client_upload_time":"2027-01-15T08:00:30.)"));
@@ -67,6 +67,20 @@ TEST_F(TelemetryTest, ARequestHasTheShapeOfTheHttpApi) {
             R"({"event_type":"$identify","event_id":1,"user_properties":{"$set":{"session":1,"app":"x"}}})",
             R"({"event_type":"E","event_id":2,"event_properties":{"n":1}})",
             R"({"event_type":"revenue_amount","event_id":3,"event_properties":{"$productId":"p","$quantity":2,"$price":1.5}})"));
+}
+
+TEST_F(TelemetryTest, TheKeyIsSentOnlyOverHttpsOrToThisMachine) {
+    for (const auto& [url, sends] : {std::pair{"http://amplitude.test/2/httpapi", false},
+                                     {"http://127.0.0.1:9/2/httpapi", true},
+                                     {"https://amplitude.test/2/httpapi", true}}) {
+        Restart();
+        Storage::Mount(files_);
+        Http::Install(network_ = std::make_shared<FakeNetwork>());
+        ApplyAnalyticsSettings(fmt::format(R"({{"Telemetry": {{"AmplitudeUrl": "{}"}}}})", url));
+        Client().Init("key");
+        Client().LogEvent("E", {});
+        EXPECT_EQ(network_->Upload().size(), sends ? 1U : 0U) << url;
+    }
 }
 
 TEST_F(TelemetryTest, AFailingServerIsTriedEverLessOftenWithTheSameEvents) {

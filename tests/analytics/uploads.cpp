@@ -78,7 +78,7 @@ std::vector<SentEvent> FakeNetwork::Upload() const {
 
 void ApplyAnalyticsSettings(const std::string& overrides) {
     Platform::Settings::Apply(Engine::Assets::Locate("settings", "common").ReadText());
-    Platform::Settings::Apply(R"({"Telemetry": {"AmplitudeUrl": "http://amplitude.test/2/httpapi"},
+    Platform::Settings::Apply(R"({"Telemetry": {"AmplitudeUrl": "https://amplitude.test/2/httpapi"},
         "Analytics/Settings": {"enableAmplitudeAndroid": true, "amplitudeApiKey": "key"}})");
     Platform::Settings::Apply(overrides);
 }
