@@ -22,6 +22,12 @@ int NetworkAttempts() {
     return attempts;
 }
 
+// Also a datagram, which needs no connection.
+extern "C" int socket(int domain, int type, int protocol) {
+    if (domain == AF_INET || domain == AF_INET6) ++attempts;
+    return Next<int(int, int, int)>("socket")(domain, type, protocol);
+}
+
 extern "C" int connect(int socket, const sockaddr* address, socklen_t length) {
     if (address->sa_family == AF_INET || address->sa_family == AF_INET6) ++attempts;
     return Next<int(int, const sockaddr*, socklen_t)>("connect")(socket, address, length);

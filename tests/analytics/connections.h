@@ -1,4 +1,5 @@
 #pragma once
 
-/// How often this process has connected to an internet address or looked a host up, whoever asked for it.
+/// How often this process has made an internet socket, connected to an internet address or looked a host up,
+/// whoever asked for it.
 int NetworkAttempts();
