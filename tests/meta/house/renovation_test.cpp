@@ -6,6 +6,7 @@
 #include "house_fixture.h"
 #include "sdk/economy/transactions/transactions.h"
 #include "sdk/presentation/localization/localization.h"
+#include "tests/support/tutorial_test.h"
 
 namespace {
 
@@ -202,6 +203,25 @@ TEST_F(RenovationTest, EveryLevelPaysForItsRenovationAndHasItsDecorationsAndLine
         }
         EXPECT_LE(cost, PaintPaidBy(*ProgressionManager::Instance()->GetCurrentProgressionModel()));
     }
+}
+
+using FirstRenovationTest = FirstTimeTest;
+
+/// Without a save of its own before the kill, as when the phone's battery runs out.
+TEST_F(FirstRenovationTest, AKillDuringTheFirstTasksStoryKeepsTheLessonThatWentWithIt) {
+    SkipTo(4);
+    PlayTo("L4_00_MetaIntro_03_TapOnCompleteTask");
+    game_.Wait(1);
+    game_.Tap("Renovate");
+    game_.Wait(0.5);
+    ASSERT_TRUE(MetaAnimationSequenceManager::Instance()->IsPlayingSequence());
+    game_.Kill();
+
+    Restart();
+    game_.Wait(5);
+    EXPECT_FALSE(MetaAnimationSequenceManager::Instance()->IsPlayingSequence()) << "the house is not new";
+    EXPECT_TRUE(IsDone("L4_00_MetaIntro"));
+    EXPECT_EQ(Balance("renovation"), 0) << "the first task was paid for once";
 }
 
 }  // namespace
