@@ -56,6 +56,8 @@ public:
     Ref<MetaScene> ShownHouse() const;
     /// Shows the floating button where the house wants it, or else hides it.
     void PlacePanelButton() const;
+    /// The level's tasks are done, and its closing scene has yet to finish.
+    bool IsEndSequenceDue() const;
 
 private:
     void LoadRenovation();
@@ -74,7 +76,6 @@ private:
     void OpenTabAndPlay(const std::string& id, const MetaSequence& sequence);
     void PlayTaskSequence(const MetaTaskModel& task) const;
     void SequenceFinished(const std::string& id) const;
-    bool IsEndSequenceDue() const;
     std::string LevelSequenceId(const char* moment) const;
 
     Ref<MetaScene> metaSceneInstance_;

@@ -115,7 +115,8 @@ void MetaTasksManager::SequenceFinished(const std::string& id) const {
 }
 
 bool MetaTasksManager::IsEndSequenceDue() const {
-    return currentLevelModel_->EndSequence && AreAllTasksCompleted() && !GetFlag(EndSequenceShownFlag);
+    return IsMetaActive() && currentLevelModel_->EndSequence && AreAllTasksCompleted() &&
+           !GetFlag(EndSequenceShownFlag);
 }
 
 std::string MetaTasksManager::LevelSequenceId(const char* moment) const {

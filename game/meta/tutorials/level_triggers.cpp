@@ -315,11 +315,25 @@ void TutorialTrigger_05::OnCreate() {
 }
 
 void TutorialTrigger_08::OnCreate() {
-    static constexpr const char* Stage = "L8_EndComic";
     WhileAlive(MetaTasksManager::OnTaskCompleted, [this](const std::shared_ptr<MetaTaskModel>& task) {
-        if (task->Id == LastRenovationId) TryTrigger(Stage);
+        if (task->Id == LastRenovationId) TriggerAfterTheStory();
     });
     WhileAlive(ConveyorBelt::OnBeltInitialized, [this] {
-        if (MetaTasksManager::Instance()->IsTaskCompleted(LastRenovationId)) TryTrigger(Stage);
+        if (MetaTasksManager::Instance()->IsTaskCompleted(LastRenovationId)) TriggerAfterTheStory();
+    });
+    WhileAlive(MetaAnimationSequenceManager::OnSequenceFinished, [this](const std::string& /*id*/) {
+        if (waitingForTheStory_) TriggerAfterTheStory();
+    });
+}
+
+void TutorialTrigger_08::TriggerAfterTheStory() {
+    waitingForTheStory_ = true;
+    // A frame later, when the house has begun whatever scene comes next.
+    CallAfter(NextFrame(), [this] {
+        if (!waitingForTheStory_ || MetaAnimationSequenceManager::Instance()->IsPlayingSequence() ||
+            MetaTasksManager::Instance()->IsEndSequenceDue())
+            return;
+        waitingForTheStory_ = false;
+        TryTrigger("L8_EndComic");
     });
 }

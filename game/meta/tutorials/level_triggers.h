@@ -74,4 +74,10 @@ protected:
 class TutorialTrigger_08 : public LevelTutorialTrigger {
 protected:
     void OnCreate() override;
+
+private:
+    /// The comic comes once the house's story has been told to its end.
+    void TriggerAfterTheStory();
+
+    bool waitingForTheStory_ = false;
 };

@@ -224,4 +224,21 @@ TEST_F(FirstRenovationTest, AKillDuringTheFirstTasksStoryKeepsTheLessonThatWentW
     EXPECT_EQ(Balance("renovation"), 0) << "the first task was paid for once";
 }
 
+TEST_F(FirstRenovationTest, TheClosingComicWaitsForTheHouseToFinishItsStory) {
+    SkipTo(8);
+    Drive::HearStory(game_);
+    PlayerManager::Instance()->ChangeCurrency("renovation", 40, GameModeConstants::MAIN_GAME);
+    const auto renovation = MetaTasksManager::Instance();
+    ASSERT_TRUE(renovation->CompleteTask(renovation->GetTask(9)));
+    CloseReveal();
+    Drive::HearStory(game_);
+    ASSERT_TRUE(renovation->CompleteTask(renovation->GetTask(10)));
+
+    game_.Wait(15);
+    EXPECT_EQ(Stage(), "") << "the closing lines wait for a tap";
+    Drive::HearStory(game_);
+    game_.Wait(2);
+    EXPECT_EQ(Stage(), "L8_EndComic");
+}
+
 }  // namespace
