@@ -207,6 +207,20 @@ TEST_F(RenovationTest, EveryLevelPaysForItsRenovationAndHasItsDecorationsAndLine
 
 using FirstRenovationTest = FirstTimeTest;
 
+TEST_F(FirstRenovationTest, TheOpeningSceneIsToldAgainWhileTheLessonHasToBeginAgain) {
+    SkipTo(4);
+    PlayTo("L4_00_MetaIntro_02_TapOnRenovate");
+    ASSERT_TRUE(PlayerManager::Instance()->GetFlag(MetaTasksManager::StartSequenceShownFlag,
+                                                   GameModeConstants::MAIN_GAME));
+    PlayerManager::Instance()->SaveLocalFile();
+    game_.Kill();
+
+    Restart();
+    game_.Wait(1);
+    EXPECT_TRUE(MetaAnimationSequenceManager::Instance()->IsPlayingSequence());
+    PlayTo("L4_00_MetaIntro_02_TapOnRenovate");
+}
+
 /// Without a save of its own before the kill, as when the phone's battery runs out.
 TEST_F(FirstRenovationTest, AKillDuringTheFirstTasksStoryKeepsTheLessonThatWentWithIt) {
     SkipTo(4);
