@@ -2,6 +2,7 @@
 #include "engine/render/markup.h"
 #include "engine/ui/text.h"
 #include "sdk/economy/items/items_manager.h"
+#include "sdk/foundation/scenes/talwick_scene_manager.h"
 #include "sdk/presentation/console/cheats_manager.h"
 #include "tests/support/sdk_test.h"
 #include "tests/support/touch.h"
@@ -90,17 +91,35 @@ TEST_F(ConsoleTest, GrantsWholePositiveAmountsAndSetsTheSpeed) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(ConsoleTest, TheLogShowsMarkupLiterallyAndForgetsOldLines) {
+TEST_F(ConsoleTest, SkippingWithReloadOnReloadsTheSceneThatIsShowing) {
+    Type("º");
+    Press("SkipAllTutorials");
+    EXPECT_TRUE(IsOpen());
+    Press("Reload");
+    Press("SkipAllTutorials");
+    Frames(5);
+    EXPECT_EQ(TalwickSceneManager::GetActiveScene(), "console_trial");
+    EXPECT_EQ(Console().ChildCount(), 0);
+}
+
+TEST_F(ConsoleTest, TheLogKeepsWholeColoursShowsOtherMarkupLiterallyAndForgetsOldLines) {
     Log::Info("oldest");
     for (int line = 0; line < 1000; ++line) Log::Info("filler");
     Log::Warning("<size=900>big <sprite name=x></color>");
+    Log::Info("<color=green>Saved</color> <color=red>as <b></color> <color=blue>open");
     Type("º");
     Press("ToggleLog");
 
     const std::string markup = Console().Find("Lines")->Get<Text>()->GetText();
     std::string shown;
-    for (const MarkedLetter& letter : ParseMarkup(markup, 28)) shown += static_cast<char>(letter.Letter);
+    std::string green;
+    for (const MarkedLetter& letter : ParseMarkup(markup, 28)) {
+        shown += static_cast<char>(letter.Letter);
+        if (letter.Tint == Color::Parse("green")) green += static_cast<char>(letter.Letter);
+    }
     EXPECT_THAT(shown, testing::HasSubstr(" [Warning]: <size=900>big <sprite name=x></color>"));
+    EXPECT_THAT(shown, testing::HasSubstr(" [Log]: Saved as <b> <color=blue>open"));
+    EXPECT_EQ(green, "Saved");
     EXPECT_THAT(shown, testing::Not(testing::HasSubstr("oldest")));
 }
 

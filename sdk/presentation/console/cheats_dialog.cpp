@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_area.h"
 #include "sdk/economy/items/items_manager.h"
 #include "sdk/economy/production/resource_generation_manager.h"
 #include "sdk/economy/transactions/item_transaction.h"
@@ -71,7 +72,9 @@ void CheatsDialog::Initialize() {
 }
 
 void CheatsDialog::SkipAllTutorials() {
-    for (const TutorialHandler& tutorial : TutorialsManager::Instance()->Tutorials) Skip(tutorial);
+    if (const auto tutorials = TutorialsManager::Instance()) {
+        for (const TutorialHandler& tutorial : tutorials->Tutorials) Skip(tutorial);
+    }
     if (CheatsExtension) CheatsExtension->SkipAllTutorials();
     ReloadIfAsked();
 }
@@ -79,7 +82,8 @@ void CheatsDialog::SkipAllTutorials() {
 void CheatsDialog::SkipTutorial() {
     const std::string id = TutorialsDropdowns->SelectedText();
     if (id.empty()) return;
-    if (const TutorialHandler* tutorial = TutorialsManager::Instance()->GetTutorial(id)) Skip(*tutorial);
+    const auto tutorials = TutorialsManager::Instance();
+    if (const TutorialHandler* tutorial = tutorials ? tutorials->GetTutorial(id) : nullptr) Skip(*tutorial);
     ReloadIfAsked();
 }
 
@@ -88,6 +92,7 @@ void CheatsDialog::Skip(const TutorialHandler& tutorial) const {
     if (CheatsExtension) CheatsExtension->TutorialSkipped(tutorial);
 }
 
+/// The scene that is showing: the one before it may be the start-up's, which would not carry on from here.
 void CheatsDialog::ReloadIfAsked() const {
     if (ReloadSceneOnSkip->IsOn()) TalwickSceneManager::LoadScene(TalwickSceneManager::GetActiveScene());
 }
@@ -107,8 +112,9 @@ void CheatsDialog::GiveItems() {
 
 void CheatsDialog::ApplyTimewarp() {
     const int duration = AmountIn(*TimewarpInputField);
-    if (duration < 1) return;
-    ResourceGenerationManager::Instance()->ApplyTimewarp(duration, /*displayPopup=*/true);
+    const auto production = ResourceGenerationManager::Instance();
+    if (duration < 1 || !production) return;
+    production->ApplyTimewarp(duration, /*displayPopup=*/true);
     if (CheatsExtension) CheatsExtension->ApplyTimeWarp(duration);
 }
 
@@ -142,8 +148,16 @@ void LogPanel::OnToggleButtonClick() {
 }
 
 Routine LogPanel::KeepUpToDate() {
-    for (;;) {
+    // The newest lines are at the bottom: the view follows them unless it has been scrolled away.
+    ScrollArea* view = ConsoleLog->Owner().GetInParents<ScrollArea>();
+    for (bool first = true;; first = false) {
+        const bool following = view != nullptr && (first || view->Offset().y >= view->MaxOffset().y - 1);
         ConsoleLog->SetText(CheatsManager::Instance()->Log());
+        if (following) {
+            // Once the layout has measured the new text.
+            co_await NextFrame();
+            view->SetOffset({0, view->MaxOffset().y});
+        }
         co_await Seconds(5);
     }
 }

@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "engine/core/fields.h"
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/markup.h"
 #include "engine/scene/scene.h"
@@ -22,14 +24,50 @@ std::string_view LabelOf(LogType type) {
     return "<color=#00ffff>[Log]</color>";
 }
 
-/// The coloured class name that opens a LogHelper line is kept; all else is shown as it was written.
+/// Whether a tag opens a colour that the view knows.
+bool OpensColour(std::string_view tag) {
+    constexpr std::string_view Opening = "<color=";
+    if (!tag.starts_with(Opening)) return false;
+    std::string_view value = Trim(tag.substr(Opening.size(), tag.size() - Opening.size() - 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return Color::Parse(value).has_value();
+}
+
+/// Colours that open and close within the line are kept, as in LogHelper's lines; every other tag, and
+/// whatever else would change the view's markup, is shown as it was written.
 std::string AsMarkup(std::string_view text) {
-    constexpr std::string_view PrefixEnd = "</color> :: ";
-    const std::size_t end = text.find(PrefixEnd);
-    const bool hasPrefix =
-        text.starts_with("<color=") && end != std::string_view::npos && text.find('<', 1) == end;
-    const std::size_t start = hasPrefix ? end + PrefixEnd.size() : 0;
-    return std::string(text.substr(0, start)) + EscapeMarkup(text.substr(start, LongestLine));
+    struct Tag {
+        std::size_t Start;
+        std::size_t End;
+        bool Kept = false;
+    };
+    text = text.substr(0, LongestLine);
+    std::vector<Tag> tags;
+    std::vector<std::size_t> open;
+    for (std::size_t start = text.find('<'); start != std::string_view::npos;
+         start = text.find('<', start + 1)) {
+        const std::size_t end = text.find_first_of("<>", start + 1);
+        if (end == std::string_view::npos || text[end] != '>') continue;
+        const std::string_view tag = text.substr(start, end - start + 1);
+        tags.push_back({start, end + 1});
+        if (OpensColour(tag)) {
+            open.push_back(tags.size() - 1);
+        } else if (tag == "</color>" && !open.empty()) {
+            tags[open.back()].Kept = tags.back().Kept = true;
+            open.pop_back();
+        }
+    }
+
+    std::string markup;
+    std::size_t done = 0;
+    for (const Tag& tag : tags) {
+        if (!tag.Kept) continue;
+        markup += EscapeMarkup(text.substr(done, tag.Start - done));
+        markup += text.substr(tag.Start, tag.End - tag.Start);
+        done = tag.End;
+    }
+    return markup + EscapeMarkup(text.substr(done));
 }
 
 }  // namespace
