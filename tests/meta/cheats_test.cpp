@@ -40,7 +40,7 @@ TEST_F(CheatsTest, AProgressFileBringsBackTheLevelThatWasJumpedFrom) {
     Tap({"OpenLoad", "LoadPopup/Load", "LoadPopup/Cancel", "OpenSave", "SaveName"});
     game_.Type("../before");
     Tap({"SavePopup/Save"});
-    EXPECT_TRUE(game_.Logged("Savefiles/2027."));
+    EXPECT_TRUE(game_.Logged("CheatsDialog :: Saved as '/Savefiles/2027."));
 
     Tap({"OpenPibbles", "GrantMany", "PibblesPopup/Done", "UnlockAll", "IncLevel", "IncLevel",
          "CompleteLevel"});

@@ -89,8 +89,9 @@ void CollectTasksOf(const ProgressionModel& level) {
     }
 }
 
-void LogInGreen(const std::string& text) {
-    LogHelper::Log("<color=green>" + text + "</color>");
+/// Under the name of the class that calls it.
+void LogInGreen(const std::string& text, LogHelper::Caller caller = LogHelper::Caller::current()) {
+    LogHelper::Log("<color=green>" + text + "</color>", caller);
 }
 
 }  // namespace
@@ -159,7 +160,10 @@ void CheatsDialog::Populate() {
 
 void CheatsDialog::OnEnable() {
     s_Shown = this;
-    PlayerLabel->SetText(PlayerManager::Instance()->GetPlayerId());
+    // A player who has never signed in has no id, and no empty line is left for one.
+    const std::string& playerId = PlayerManager::Instance()->GetPlayerId();
+    PlayerLabel->Owner().SetActive(!playerId.empty());
+    PlayerLabel->SetText(playerId);
     ShowTimes();
     WhileEnabled(PlayerManager::OnTimeTravelApplied, &CheatsDialog::ShowTimes);
 }
