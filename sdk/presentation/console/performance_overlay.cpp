@@ -29,7 +29,9 @@ void PerformanceOverlay::OnUpdate() {
 
 std::string PerformanceOverlay::Report() const {
     std::string report = fmt::format("{:.0f} FPS", framesPerSecond_);
-    if (const auto* counter = ShowMemory ? Scenes::FindFirst<FpsCounter>() : nullptr) {
+    // Where the allocator cannot be asked, as under a memory checker, there is no line at all.
+    const auto* counter = ShowMemory ? Scenes::FindFirst<FpsCounter>() : nullptr;
+    if (counter != nullptr && counter->LastTotalMemory() > 0) {
         report += fmt::format("\n{} of {} MB", counter->LastAllocatedMemory() >> 20,
                               counter->LastTotalMemory() >> 20);
     }
