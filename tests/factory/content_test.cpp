@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/meta/cheats/one_button_cheats.h"
 #include "sdk/presentation/localization/localization.h"
 #include "sdk/presentation/localization/ui_localize.h"
 #include "sdk/presentation/panels/panels_manager.h"
@@ -89,6 +90,15 @@ TEST_F(ContentTest, EverySceneAndTemplateBuildsAndNamesOnlyTextsAndPanelsThatExi
         const std::string key = label->key.empty() && text != nullptr ? text->GetText() : label->key;
         EXPECT_TRUE(key.empty() || Localization::Exists(key)) << key << " on " << label->Owner().Path();
     }
+
+    // The one-button cheats are for test scenes.
+    const auto cheats = everything.GetAllInChildren<TestLootbox>().size() +
+                        everything.GetAllInChildren<DeletePlayer>().size() +
+                        everything.GetAllInChildren<GetCurrency>().size() +
+                        everything.GetAllInChildren<GetResources>().size() +
+                        everything.GetAllInChildren<TimeTravelBeforeEnds>().size() +
+                        everything.GetAllInChildren<Timewarp>().size();
+    EXPECT_EQ(cheats, 0);
 
     const Names pooled = InScenes(R"re("Asset(?:Reference|Key)": "([^"]+)")re");
     for (const PanelsManager* manager : everything.GetAllInChildren<PanelsManager>()) {
