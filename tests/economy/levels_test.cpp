@@ -90,6 +90,10 @@ TEST_F(LevelsTest, AnUpgradeIsPaidAtOnceAndAppliedWhenTheBackendConfirms) {
     const auto backend = std::make_shared<Backend>();
     Container services;
     services.BindInstance<IBackendService>(backend);
+    SetBalance("upgrades", R"({"Upgrades": [
+        {"UpgradeName": "Faster belts", "Cost": {"$type": "TalwickSdk.Core.Idle.ResourceCost", "ResourceKey": "points", "Amount": 400},
+         "GameplayModifiers": [{"$type": "TalwickSdk.AllGeneratorTimeMultiplier", "Multiplier": 2}]},
+        {"UpgradeName": "Free belts", "GameplayModifiers": [{"$type": "TalwickSdk.AllGeneratorTimeMultiplier", "Multiplier": 4}]}]})");
     Start();
 
     UpgradesManager::Instance()->BuyUpgrade("Faster belts");
@@ -98,6 +102,14 @@ TEST_F(LevelsTest, AnUpgradeIsPaidAtOnceAndAppliedWhenTheBackendConfirms) {
     backend->Confirm({});
     EXPECT_EQ(Points(), 600);
     EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 1);
+
+    // One without a price costs nothing, and still waits for the server.
+    UpgradesManager::Instance()->BuyUpgrade("Free belts");
+    EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 1);
+    backend->Confirm({});
+    EXPECT_EQ(Points(), 600);
+    EXPECT_EQ(Generators().GetProductionInterval(Config("Mill"), false), 0.25);
+    EXPECT_THAT(UpgradesManager::Instance()->OwnedUpgrades(), ElementsAre("Faster belts", "Free belts"));
 }
 
 }  // namespace
