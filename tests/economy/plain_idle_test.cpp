@@ -113,6 +113,25 @@ TEST_F(PlainIdleTest, TheSelectorSetsHowManyEveryRowBuys) {
     EXPECT_FALSE(Usable(View(Mill, "Buy")));
 }
 
+TEST_F(PlainIdleTest, ARowFollowsOnlyTheBalanceOfItsOwnPrice) {
+    // The hive waits to be collected but not to be started, so it is started when its row is filled.
+    EXPECT_EQ(Entry("Hive").GenerationState, GeneratorsStates::StatesGeneration::GENERATING);
+    EXPECT_EQ(Entry("Oven").GenerationState, GeneratorsStates::StatesGeneration::IDLE);
+
+    SetPoints(50);
+    Press(View("Selector"), 7);
+    EXPECT_EQ(TextOf(View(Mill, "Quantity")), "Buy 1");
+    EXPECT_FALSE(Usable(View(Mill, "Buy")));
+
+    Press(View("Selector"));
+    Button& buy = *View(Mill, "Buy").Get<Button>();
+    buy.SetInteractable(true);
+    Resources().ModifyResource("ore", 5, true);
+    EXPECT_TRUE(buy.IsInteractable());
+    Resources().ModifyResource("points", 1, true);
+    EXPECT_FALSE(buy.IsInteractable());
+}
+
 TEST_F(PlainIdleTest, OnlyACompletedVideoStacksTheBonusAndOnlyOnce) {
     Press(View("WatchAd"));
     AdsManager::OnRewardedVideoShowFailed.Raise("no fill");

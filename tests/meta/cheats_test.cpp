@@ -1,9 +1,11 @@
+#include "engine/core/frame_rate.h"
 #include "engine/scene/scene.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/cheats/cheats_dialog.h"
 #include "game/meta/cheats/one_button_cheats.h"
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/presentation/console/performance_overlay.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -69,6 +71,30 @@ TEST_F(CheatsTest, TheTimeTravelLabelReadsTheMainGameInEveryMode) {
     GameModeManager::ChangeToLimitedTimeEvent("");
     PlayerManager::OnTimeTravelApplied.Raise(0);
     EXPECT_EQ(dialog->TimeTravelLabel->GetText(), "Time Travel: 2h 0m");
+}
+
+TEST_F(CheatsTest, TheFrameRateCounterGoesRoundItsFiveModesAndTheLimitRoundItsFour) {
+    game_.Press(Key::Backslash, 0.2);
+    const Ref dialog(Scenes::FindFirst<::CheatsDialog>());
+    const Ref counter(Scenes::FindFirst<PerformanceOverlay>());
+    ASSERT_TRUE(dialog && counter);
+    EXPECT_EQ(dialog->FPSButtonText->GetText(), "FPS\nDisabled");
+
+    Tap({"Fps", "Fps", "Fps", "Fps"});
+    game_.Wait(1);
+    EXPECT_EQ(dialog->FPSButtonText->GetText(), "FPS\nMode 3");
+    EXPECT_TRUE(counter->Label->IsActiveAndEnabled());
+    EXPECT_THAT(counter->Label->GetText(),
+                testing::AllOf(testing::HasSubstr(" FPS\n"), testing::EndsWith(", 540 x 960")));
+    Tap({"Fps"});
+    EXPECT_EQ(dialog->FPSButtonText->GetText(), "FPS\nDisabled");
+    EXPECT_FALSE(counter->Label->IsActiveAndEnabled());
+
+    for (const char* limit : {"FPS Limit\n30", "FPS Limit\n60", "FPS Limit\n200", "FPS Limit\nDevice"}) {
+        Tap({"FpsLimit"});
+        EXPECT_EQ(dialog->FPSLimitButtonText->GetText(), limit);
+    }
+    EXPECT_EQ(FrameRate::Current().Forced, -1);
 }
 
 TEST_F(CheatsTest, OneButtonCheatsGrantRevealTravelAndDelete) {
