@@ -8,6 +8,7 @@
 #include "game/meta/tutorials/acting_stages.h"
 #include "game/meta/tutorials/comic_stage.h"
 #include "game/meta/tutorials/dark_room.h"
+#include "game/meta/tutorials/highlight_stages.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/presentation/audio/audio_events.h"
 #include "tests/support/tutorial_test.h"
@@ -81,6 +82,24 @@ TEST_F(StagesTest, ASkippedHighlightGivesBackItsOwnLockAndTheShield) {
     EXPECT_FALSE(CameraPans());
     MainCamera::Instance()->RequestUnlock();
     EXPECT_TRUE(CameraPans());
+}
+
+TEST_F(StagesTest, AHiddenHighlightGivesBackItsLockAndTheShieldOnce) {
+    Drive::SkipTutorials(game_);
+    auto& stage = LooseStage<TutorialStageWithHighlightWithClickableArea>();
+    SceneRaycaster::Instance()->UICheckEnabled = false;
+    EXPECT_FALSE(CameraPans());
+
+    stage.Owner().SetActive(false);
+    EXPECT_TRUE(SceneRaycaster::Instance()->UICheckEnabled);
+    EXPECT_TRUE(CameraPans());
+
+    MainCamera::Instance()->RequestLock();
+    stage.Owner().SetActive(true);
+    stage.Owner().SetActive(false);
+    stage.HandleStageCompletion();
+    EXPECT_FALSE(CameraPans()) << "gave back a lock that was not its own";
+    MainCamera::Instance()->RequestUnlock();
 }
 
 TEST_F(StagesTest, AHighlightBringsItsStationIntoView) {
