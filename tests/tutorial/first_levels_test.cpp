@@ -19,4 +19,15 @@ TEST_F(FirstTimeTest, ALessonWhoseMomentWasCutShortComesAfterTheRestart) {
     EXPECT_EQ(Stage(), "L5_00_LearnOfflineGeneration_00_Narrator");
 }
 
+TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
+    SkipTo(2);
+    PlayTo("L2_00_AutomateStation_02_NarratorHide");
+    game_.Away(60);
+    PlayTo("L2_00_AutomateStation_03_TapOnAutomateButton");
+    game_.Away(60);
+    EXPECT_TRUE(Drive::AutoplayUntil(
+        game_, [] { return IsDone("L2_00_AutomateStation"); }, 60))
+        << "the hand points beside the button";
+}
+
 }  // namespace

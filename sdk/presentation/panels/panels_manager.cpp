@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
@@ -16,10 +17,14 @@ namespace TalwickSdk {
 
 namespace {
 
-/// In whole milliseconds, and not at all when that makes none.
+/// In whole milliseconds, and not at all when that makes none. Counted as the animations count, which pass
+/// over a long stall instead of leaping it, so that a panel that was away meanwhile is not called shown while
+/// it is still on its way in.
 Routine WaitForAnimation(const PanelModel* panel, float duration) {
     const int milliseconds = Truncate(duration * 1000);
-    if (panel->Config.WaitForPanelAnimations && milliseconds > 0) co_await RealSeconds(milliseconds / 1000.0);
+    if (!panel->Config.WaitForPanelAnimations || milliseconds <= 0) co_return;
+    for (double waited = 0; waited < milliseconds / 1000.0; waited += Time::UnscaledDelta())
+        co_await NextFrame();
 }
 
 void Report(const PanelModel& panel, const std::string& action) {
