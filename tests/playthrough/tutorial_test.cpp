@@ -1,6 +1,7 @@
-// Whatever the player does, and whenever the game is killed, the tutorials can be played to their end.
+// Whatever the player does, and whenever the game is killed or left, the tutorials reach their end.
 #include "tests/support/tutorial_test.h"
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -22,26 +23,41 @@ protected:
     }
 };
 
-class KilledTutorialTest : public UnrulyPlayerTest {};
-
 /// The parameter is the tenths of a second for which each stage runs first.
-TEST_P(KilledTutorialTest, ResumesAfterAKillInEveryStage) {
-    std::set<std::string> killedIn{""};
-    const auto allDone = [] { return IsDone("L8_EndComic"); };
-    while (!allDone()) {
-        ASSERT_TRUE(Drive::AutoplayUntil(
-            game_, [&] { return !killedIn.contains(Stage()) || allDone(); }, 3 * 3600))
-            << "stuck in " << Stage();
-        killedIn.insert(Stage());
-        game_.Wait(GetParam() / 10.0);
-        SaveAndKill();
+class InterruptedTutorialTest : public UnrulyPlayerTest {
+protected:
+    /// Until the end, breaking off once in every stage that lasts. Answers the stages it broke off in.
+    std::set<std::string> PlayBreakingOff(const std::function<void()>& breakOff) {
+        std::set<std::string> brokenIn{""};
+        const auto allDone = [] { return IsDone("L8_EndComic"); };
+        while (!allDone()) {
+            if (!Drive::AutoplayUntil(
+                    game_, [&] { return !brokenIn.contains(Stage()) || allDone(); }, 3 * 3600)) {
+                ADD_FAILURE() << "stuck in " << Stage();
+                break;
+            }
+            brokenIn.insert(Stage());
+            game_.Wait(GetParam() / 10.0);
+            breakOff();
+        }
+        EXPECT_TRUE(TutorialsManager::Instance()->IsCompleted());
+        return brokenIn;
     }
-    EXPECT_TRUE(TutorialsManager::Instance()->IsCompleted());
+};
+
+TEST_P(InterruptedTutorialTest, ResumesAfterAKillInEveryStage) {
+    const std::set<std::string> killedIn = PlayBreakingOff([this] { SaveAndKill(); });
     // The other stages end within the frame they begin in.
     EXPECT_GE(killedIn.size(), 40U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, KilledTutorialTest, testing::Values(0, 15));
+/// Time that passes at once meets animations that go on at their own pace.
+TEST_P(InterruptedTutorialTest, GoesOnAfterAnHourAwayInEveryStage) {
+    const std::set<std::string> awayIn = PlayBreakingOff([this] { game_.Away(3600); });
+    EXPECT_GE(awayIn.size(), 40U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, InterruptedTutorialTest, testing::Values(0, 15));
 
 class MonkeyTutorialTest : public UnrulyPlayerTest {
 protected:
