@@ -1,8 +1,16 @@
 // The whole run, and the runs with kills and random input, are under the label "playthrough".
+#include <algorithm>
+
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "tests/support/tutorial_test.h"
 
 namespace {
+
+double FirstTaskAmount() {
+    const auto& active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto found = std::ranges::find(active, 1, &ITaskModel::TaskId);
+    return found == active.end() ? -1 : (*found)->Amount;
+}
 
 TEST_F(FirstTimeTest, TheHandLeadsFromTheComicToTheLightsInTheHouse) {
     EXPECT_TRUE(Drive::AutoplayUntil(
@@ -28,6 +36,15 @@ TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
     EXPECT_TRUE(Drive::AutoplayUntil(
         game_, [] { return IsDone("L2_00_AutomateStation"); }, 60))
         << "the hand points beside the button";
+}
+
+/// The lesson of the first task sets its count, and begins again after a restart.
+TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
+    PlayTo("03_CompleteTask1_04_InteractionsReminder");
+    ASSERT_TRUE(Drive::AutoplayUntil(game_, [] { return FirstTaskAmount() >= 2; }, 120));
+    Restart();
+    PlayTo("03_CompleteTask1_02_HighlightTaskBar");
+    EXPECT_EQ(FirstTaskAmount(), 2);
 }
 
 }  // namespace

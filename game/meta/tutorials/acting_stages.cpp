@@ -145,7 +145,8 @@ void TutorialSetTaskAmountStage::StageShown() {
     const TaskList& active = TasksManager::Instance()->ActiveTasks();
     if (const auto found = std::ranges::find(active, TaskId, &ITaskModel::TaskId); found != active.end()) {
         ITaskModel& task = **found;
-        task.Amount = Amount >= 0 ? Amount : task.Objective + Amount;
+        // A lesson begun again after a restart must not take back what the player has done since.
+        task.Amount = std::max(task.Amount, Amount >= 0 ? Amount : task.Objective + Amount);
         TasksManager::OnTaskAmountChanged.Raise(TaskId);
     } else {
         Log::Info("TutorialSetTaskAmountStage :: Active task '{} not found. Amount not set!", TaskId);

@@ -85,7 +85,7 @@ public:
     void StageShown() override;
 };
 
-/// Neither saves the task nor completes it.
+/// Raises a task's count to `Amount`, and never lowers it. Neither saves the task nor completes it.
 class TutorialSetTaskAmountStage : public TutorialStage {
 public:
     int TaskId = 0;
