@@ -36,19 +36,21 @@ done
 wait || true
 
 failed=0
-printf '\n%-20s %12s %8s %8s %8s  %s\n' target executions cov ft corpus outcome
+printf '\n%-20s %12s %8s %8s %8s %8s  %s\n' target executions cov ft corpus "peak MB" outcome
 for name in "${targets[@]}"; do
     log=$build/fuzz-$name.log
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    progress=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1)
+    progress=$(grep -E "^#[0-9]+.*cov: " "$log" | tail -1 || true)
     cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$progress")
     ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$progress")
     units=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$progress")
+    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
     outcome=clean
-    if grep -qE '^==[0-9]+==ERROR|^SUMMARY: |runtime error:|Test unit written to' "$log"; then
+    if grep -qE '^==[0-9]+== ?ERROR|^SUMMARY: |runtime error:|Test unit written to' "$log"; then
         outcome="FAILED: $(grep -m1 -E 'ERROR: |runtime error:' "$log" | cut -c1-100); see $log"
         failed=1
     fi
-    printf '%-20s %12s %8s %8s %8s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "${units:-?}" "$outcome"
+    printf '%-20s %12s %8s %8s %8s %8s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "${units:-?}" "${rss:-?}" \
+        "$outcome"
 done
 exit "$failed"

@@ -40,12 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRun run;
     {
         auto previous = Platform::SaveFile::OpenEmpty("fuzz");
+        // The second save makes the first one the previous copy.
         previous.StoreText("earlier", "kept");
+        Expect(static_cast<bool>(previous.Sync()));
+        previous.StoreText("later", "replaced");
         Expect(static_cast<bool>(previous.Sync()));
     }
     run.Files->Write("fuzz.sav", bytes);
 
     auto file = Platform::SaveFile::Open("fuzz");
+    // A copy that cannot be read is set aside as it was, and the previous one stands in for it.
+    if (run.Files->Exists("fuzz.sav")) {
+        Expect(run.Files->Read("fuzz.sav") == bytes);
+    } else {
+        Expect(run.Files->Read("fuzz.sav.damaged-1") == bytes);
+        Expect(file.LoadText("earlier") == "kept");
+    }
     for (const char* key : {"earlier", "Id", "LastSave", "PlayerInfoModels", ""}) {
         if (file.HasKey(key)) (void)file.LoadInt(key, -1);
     }
