@@ -49,15 +49,16 @@ std::vector<Span> Tiles(float from, float to, float tile, float offset) {
     return spans;
 }
 
-void AddGrid(Batch& batch, const Batch::Brush& brush, const Affine& toScreen, std::span<const Span> columns,
-             std::span<const Span> rows, Color color) {
+void AddGrid(Batch& batch, const Pictures::Placed& picture, const Batch::Brush& brush, const Affine& toScreen,
+             std::span<const Span> columns, std::span<const Span> rows, Color color) {
     if (brush.Picture == nullptr) return;
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             const Rect area{{column.From, row.From}, {column.To, row.To}};
             if (area.IsEmpty()) continue;
             batch.AddQuad(brush, toScreen, area,
-                          {{column.PartFrom, row.PartFrom}, {column.PartTo, row.PartTo}}, color);
+                          picture.Within({{column.PartFrom, row.PartFrom}, {column.PartTo, row.PartTo}}),
+                          color);
         }
     }
 }
@@ -89,8 +90,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& local, const Rect& 
     if (paint.Tint.A <= 0 || part.IsEmpty() || !CanShow(local, area)) return;
     const Affine toScreen = state_.View * local;
     const float scale = PixelScale(toScreen, area.Size() / (sprite.Size * part.Size()));
-    if (SDL_Texture* picture = pictures_.Get(sprite, paint.Effect, scale)) {
-        batch_.AddQuad({picture, IsAdditive(paint), state_.Clip}, toScreen, area, part, Faded(paint.Tint));
+    if (const Pictures::Placed picture = pictures_.Get(sprite, paint.Effect, scale); picture.Texture) {
+        batch_.AddQuad({picture.Texture, IsAdditive(paint), state_.Clip}, toScreen, area,
+                       picture.Within(part), Faded(paint.Tint));
     }
 }
 
@@ -103,11 +105,11 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& local, const Rect& 
     const Vec2 fixed = glm::max(Vec2{border.Left + border.Right, border.Top + border.Bottom}, 0.001F);
     const Vec2 scale = glm::min(area.Size() / fixed, borderScale);
     const Affine toScreen = state_.View * local;
-    AddGrid(
-        batch_,
-        {pictures_.Get(sprite, paint.Effect, PixelScale(toScreen, scale)), IsAdditive(paint), state_.Clip},
-        toScreen, Slices(area.Min.x, area.Max.x, border.Left, border.Right, sprite.Size.x, scale.x),
-        Slices(area.Min.y, area.Max.y, border.Bottom, border.Top, sprite.Size.y, scale.y), Faded(paint.Tint));
+    const Pictures::Placed picture = pictures_.Get(sprite, paint.Effect, PixelScale(toScreen, scale));
+    AddGrid(batch_, picture, {picture.Texture, IsAdditive(paint), state_.Clip}, toScreen,
+            Slices(area.Min.x, area.Max.x, border.Left, border.Right, sprite.Size.x, scale.x),
+            Slices(area.Min.y, area.Max.y, border.Bottom, border.Top, sprite.Size.y, scale.y),
+            Faded(paint.Tint));
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Affine& local, const Rect& area, const Paint& paint,
@@ -115,7 +117,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& local, const Rect& a
     if (paint.Tint.A <= 0 || tileSize.x <= 0 || tileSize.y <= 0 || !CanShow(local, area)) return;
     const Affine toScreen = state_.View * local;
     const float scale = PixelScale(toScreen, tileSize / sprite.Size);
-    AddGrid(batch_, {pictures_.Get(sprite, paint.Effect, scale), IsAdditive(paint), state_.Clip}, toScreen,
+    const Pictures::Placed picture = pictures_.Get(sprite, paint.Effect, scale);
+    AddGrid(batch_, picture, {picture.Texture, IsAdditive(paint), state_.Clip}, toScreen,
             Tiles(area.Min.x, area.Max.x, tileSize.x, offset.x),
             Tiles(area.Min.y, area.Max.y, tileSize.y, offset.y), Faded(paint.Tint));
 }

@@ -108,6 +108,22 @@ TEST_F(DisplayTest, FineDetailIsAveragedAtEveryScale) {
     }
 }
 
+// Small pictures share textures; an enlarged one must still end in its own edge colour, not fade into
+// whatever lies beside it.
+TEST_F(DisplayTest, AnEnlargedPictureKeepsItsOwnColourToItsEdges) {
+    Flag().GetTransform().SetLocalScale(2.5F);
+    const Bitmap screen = display_.Capture();
+    const auto lit = [](Color color) { return color.R + color.G + color.B > 0.05F; };
+    const int middleRow = screen.Height / 2;
+    int right = screen.Width - 1;
+    while (right > 0 && !lit(screen.At(right, middleRow))) --right;
+    int bottom = screen.Height - 1;
+    while (bottom > 0 && !lit(screen.At(right - 1, bottom))) --bottom;
+    ASSERT_GT(right, screen.Width / 2);
+    EXPECT_THAT(screen.At(right, middleRow), Shows(Blue));
+    EXPECT_THAT(screen.At(right - 1, bottom), Shows(Blue));
+}
+
 TEST_F(DisplayTest, ALayerCoversTheWorldClipsAndDrawsALiftedObjectThroughTheCamera) {
     Flag(R"("SortingLayer": "Foreground")");
     GameObject& canvas = GameObject::CreateRect("Canvas");
