@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <memory>
 
 #include <SDL.h>
@@ -151,14 +152,23 @@ Bitmap Bitmap::Shrunk(float factor) const {
 }
 
 void Bitmap::Recolor(const Material& material) {
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            const Color color = Recolored(At(x, y), material);
-            std::uint8_t* pixel = &Bytes[Offset(x, y)];
-            pixel[0] = ToByte(color.R * 255);
-            pixel[1] = ToByte(color.G * 255);
-            pixel[2] = ToByte(color.B * 255);
+    // Art has few colours, and the new colour depends on the old one alone: each is worked out once.
+    struct Remembered {
+        std::uint32_t Old = 0;
+        std::array<std::uint8_t, 3> New{};
+    };
+    constexpr std::uint32_t Slots = 4096;
+    std::vector<Remembered> remembered(Slots);
+    for (std::size_t offset = 0; offset < Bytes.size(); offset += PixelBytes) {
+        std::uint8_t* pixel = &Bytes[offset];
+        const std::uint32_t old = pixel[0] | pixel[1] << 8U | pixel[2] << 16U | 1U << 24U;
+        Remembered& slot = remembered[(old * 2654435761U) >> 20U & (Slots - 1)];
+        if (slot.Old != old) {
+            const auto channel = [pixel](int index) { return static_cast<float>(pixel[index]) / 255; };
+            const Color color = Recolored({channel(0), channel(1), channel(2), channel(3)}, material);
+            slot = {old, {ToByte(color.R * 255), ToByte(color.G * 255), ToByte(color.B * 255)}};
         }
+        std::copy(slot.New.begin(), slot.New.end(), pixel);
     }
 }
 
