@@ -1,15 +1,24 @@
 #include "game_bench.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/progression/progression_manager.h"
+#include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/factory/startup/startup_steps.h"
 #include "platform/device/desktop_device.h"
 #include "platform/storage/data_folder.h"
@@ -27,6 +36,19 @@ constexpr double FillSeconds = 90;
 constexpr double LongestStartSeconds = 60;
 
 const Engine::DisplayOptions Window{.Title = "pralo-bench", .Size = WindowSize};
+
+/// Longer than this, a frame shows as a stutter.
+constexpr double NoticedSeconds = 0.05;
+constexpr int DrawEvery = 4;
+constexpr std::size_t SlowestShown = 8;
+
+struct TimedFrame {
+    double Seconds = 0;
+    double GameSeconds = 0;
+    std::string Scene;
+    /// The last line logged before it ended.
+    std::string Logged;
+};
 
 void BuyEverything() {
     auto& stations = *PraloGeneratorManager::Instance();
@@ -52,15 +74,33 @@ void SkipLogoPause() {
     }
 }
 
-}  // namespace
-
-double FloorMicrosecondsPerFrame(int frames) {
-    Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize});
+void PrepareBusyFloor(Drive::Driver& game) {
     Drive::SkipTutorials(game);
     Drive::SkipTo(game, ProgressionManager::Instance()->GetLastLevel() + 1);
     Drive::LeaveHouse(game);
     BuyEverything();
     game.Wait(FillSeconds);
+}
+
+std::size_t LiveObjects() {
+    return std::ranges::count_if(Engine::Detail::objectSlots, [](const Engine::Detail::ObjectSlot& slot) {
+        return slot.Occupant != nullptr;
+    });
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+double FloorMicrosecondsPerFrame(int frames) {
+    Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize});
+    PrepareBusyFloor(game);
 
     Engine::Display display(Window);
     Engine::Screen::SetSize(display.Size());
@@ -105,6 +145,66 @@ void StartSavedGame(const std::filesystem::path& dataFolder) {
         display.Present();
     }
     game.Quit();
+}
+
+void ReportFrameTimes(int level) {
+    std::optional<Engine::Display> display;
+    std::vector<TimedFrame> steady;
+    std::size_t frames = 0;
+    std::size_t loadFrames = 0;
+    bool loading = false;
+    std::string logged;
+    const auto draw = [&](double frameSeconds) {
+        const auto started = Clock::now();
+        if (++frames % DrawEvery == 0 && display) {
+            display->Draw();
+            display->Present();
+        }
+        const double seconds = frameSeconds + std::chrono::duration<double>(Clock::now() - started).count();
+        const auto screen = PraloLoadingScreenManager::Instance();
+        if (std::exchange(loading, false) || (screen && screen->IsVisible())) {
+            ++loadFrames;
+        } else {
+            steady.push_back({seconds, Engine::Time::Now(), Engine::Scenes::ActiveName(), logged});
+        }
+    };
+    const Engine::Object listener;
+    Engine::Scenes::OnLoaded.Subscribe(&listener, [&](const std::string&) { loading = true; });
+    Engine::Log::OnMessage.Subscribe(&listener, [&](const Engine::LogMessage& message) {
+        logged = Engine::Log::WithoutMarkup(message.Text);
+    });
+
+    display.emplace(Window);
+    Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize, .AfterFrame = draw});
+    Engine::Screen::SetSize(display->Size());
+    Drive::Autoplay(game, level);
+
+    const auto slow =
+        std::ranges::count_if(steady, [](const TimedFrame& frame) { return frame.Seconds > NoticedSeconds; });
+    fmt::print("frames {} scene_load_frames {} over_50_ms {}\n", frames, loadFrames, slow);
+    std::ranges::sort(steady, std::greater{}, &TimedFrame::Seconds);
+    steady.resize(std::min(steady.size(), SlowestShown));
+    for (const TimedFrame& frame : steady) {
+        fmt::print("ms {:.1f} at {:.1f} s in {} after \"{}\"\n", frame.Seconds * 1000, frame.GameSeconds,
+                   frame.Scene, frame.Logged);
+    }
+}
+
+void ReportMemoryOverTime(double hours) {
+    constexpr double SampleSeconds = 1800;
+    Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize});
+    Engine::Display display(Window);
+    Engine::Screen::SetSize(display.Size());
+    PrepareBusyFloor(game);
+    for (double played = 0; played <= hours * 3600; played += SampleSeconds) {
+        display.Draw();
+        display.Present();
+        fmt::print("game_hours {:.1f} objects {} rss_kb {}\n", played / 3600, LiveObjects(),
+                   ResidentKilobytes());
+        std::fflush(stdout);
+        game.Wait(SampleSeconds);
+    }
+    if (!game.UnexpectedErrors().empty()) throw std::runtime_error(game.UnexpectedErrors().front());
 }
 
 }  // namespace Bench

@@ -31,7 +31,11 @@ constexpr std::string_view Usage =
        pralo-bench draw [SPRITES]     the same, drawn in a window of 540 x 960 (300 sprites)
        pralo-bench floor              the last level, all bought and busy, drawn in a window of 540 x 960
        pralo-bench start DIR          opens the game saved in DIR up to its first drawn floor, and ends
-Each but start prints us_per_frame, the mean over 600 frames.
+       pralo-bench frames [LEVEL]     plays a new game up to the floor of LEVEL (2), and lists the slowest
+                                      frames outside scene loads
+       pralo-bench soak [HOURS]       runs the busy floor for HOURS of game time (8), and prints its live
+                                      objects and memory every half hour
+Each of the first three prints us_per_frame, the mean over 600 frames.
 )";
 
 /// From pixels, counted from the window's top left.
@@ -81,6 +85,20 @@ int Measure(std::span<char*> arguments) {
     if (mode == "start" && arguments.size() == 3) {
         Bench::StartSavedGame(arguments[2]);
         return 0;
+    }
+    if (mode == "frames" && arguments.size() <= 3) {
+        const int level = arguments.size() == 3 ? ParseNumber<int>(arguments[2]).value_or(0) : 2;
+        if (level > 0) {
+            Bench::ReportFrameTimes(level);
+            return 0;
+        }
+    }
+    if (mode == "soak" && arguments.size() <= 3) {
+        const double hours = arguments.size() == 3 ? ParseNumber<double>(arguments[2]).value_or(0) : 8;
+        if (hours > 0) {
+            Bench::ReportMemoryOverTime(hours);
+            return 0;
+        }
     }
     const bool draw = mode == "draw";
     const int usual = draw ? 300 : 2000;

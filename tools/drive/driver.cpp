@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -211,7 +212,12 @@ void Driver::Frames(std::int64_t count) {
     for (; count > 0 && IsRunning(); --count) {
         // Servers run on real time, so while one owes an answer the game does not run ahead of it.
         Platform::Http::AwaitAnswer(Engine::Runtime::FrameSeconds);
+        const auto started = std::chrono::steady_clock::now();
         application_->Frame(Engine::Runtime::FrameSeconds);
+        if (options_.AfterFrame) {
+            options_.AfterFrame(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        }
         if (Platform::Device::QuitRequested()) Quit();
     }
 }

@@ -39,6 +39,8 @@ struct DriverOptions {
     /// By default the clock goes on from where the last Driver on the data folder left it.
     std::optional<double> Utc;
     std::string Locale = "en_US";
+    /// Called after each frame with the seconds that it took, to draw or measure it.
+    std::function<void(double)> AfterFrame;
 };
 
 class Driver : private Engine::Object {
