@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -39,32 +40,33 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(value >= 255 ? 255 : value + 0.5F);  // NOLINT: never negative
 }
 
-void Average(const Bitmap& source, const Footprint& columns, const Footprint& rows, std::uint8_t* target) {
+/// One old row averaged across into each new column: red, green and blue weighted by alpha, then the
+/// weights. `weighted` is room for the old row, weighted in the same way.
+void AverageAcross(const Bitmap& source, int y, std::span<const Footprint> columns, std::span<float> sums,
+                   std::span<float> weighted) {
     // Clear pixels count a little, so that the colour spread under them survives.
     constexpr float LeastWeight = 0.01F;
-    float red = 0;
-    float green = 0;
-    float blue = 0;
-    float weights = 0;
-    const float* columnShares = columns.Shares.data();
-    const std::size_t columnCount = columns.Shares.size();
-    const std::uint8_t* row = source.Bytes.data() + source.Offset(columns.First, rows.First);
-    for (const float rowShare : rows.Shares) {
-        const std::uint8_t* pixel = row;
-        for (std::size_t column = 0; column < columnCount; ++column, pixel += Bitmap::PixelBytes) {
-            const float weight =
-                rowShare * columnShares[column] * (static_cast<float>(pixel[3]) + LeastWeight);
-            red += weight * static_cast<float>(pixel[0]);
-            green += weight * static_cast<float>(pixel[1]);
-            blue += weight * static_cast<float>(pixel[2]);
-            weights += weight;
-        }
-        row += source.Pitch();
+    const std::uint8_t* pixel = source.Bytes.data() + source.Offset(0, y);
+    for (std::size_t channel = 0; channel < weighted.size(); channel += Bitmap::PixelBytes) {
+        const float weight = static_cast<float>(pixel[3]) + LeastWeight;
+        weighted[channel] = weight * static_cast<float>(pixel[0]);
+        weighted[channel + 1] = weight * static_cast<float>(pixel[1]);
+        weighted[channel + 2] = weight * static_cast<float>(pixel[2]);
+        weighted[channel + 3] = weight;
+        pixel += Bitmap::PixelBytes;
     }
-    target[0] = ToByte(red / weights);
-    target[1] = ToByte(green / weights);
-    target[2] = ToByte(blue / weights);
-    target[3] = ToByte(weights);
+    float* sum = sums.data();
+    for (const Footprint& column : columns) {
+        std::array<float, Bitmap::PixelBytes> total{};
+        const float* old = weighted.data() + static_cast<std::ptrdiff_t>(column.First) * Bitmap::PixelBytes;
+        for (const float share : column.Shares) {
+            for (std::size_t channel = 0; channel < total.size(); ++channel)
+                total[channel] += share * old[channel];
+            old += Bitmap::PixelBytes;
+        }
+        std::ranges::copy(total, sum);
+        sum += Bitmap::PixelBytes;
+    }
 }
 
 Color Adjusted(Color color, const Material& material) {
@@ -141,11 +143,29 @@ Bitmap Bitmap::Shrunk(float factor) const {
     };
     Bitmap shrunk = Blank(side(Width), side(Height));
     const auto columns = Footprints(Width, shrunk.Width);
+    // Across each old row, then down: the weights of averaging pixel by pixel, at a fraction of the work.
+    const std::size_t channels = static_cast<std::size_t>(shrunk.Width) * PixelBytes;
+    std::vector<float> weighted(static_cast<std::size_t>(Width) * PixelBytes);
+    std::vector<float> across(channels);
+    std::vector<float> down(channels);
+    int acrossRow = -1;
     std::uint8_t* target = shrunk.Bytes.data();
     for (const Footprint& row : Footprints(Height, shrunk.Height)) {
-        for (const Footprint& column : columns) {
-            Average(*this, column, row, target);
-            target += PixelBytes;
+        std::ranges::fill(down, 0.0F);
+        int y = row.First;
+        for (const float share : row.Shares) {
+            // Neighbouring new rows share the old row at their border.
+            if (y != acrossRow) AverageAcross(*this, acrossRow = y, columns, across, weighted);
+            for (std::size_t channel = 0; channel < channels; ++channel)
+                down[channel] += share * across[channel];
+            ++y;
+        }
+        for (std::size_t channel = 0; channel < channels; channel += PixelBytes) {
+            const float weights = down[channel + 3];
+            *target++ = ToByte(down[channel] / weights);
+            *target++ = ToByte(down[channel + 1] / weights);
+            *target++ = ToByte(down[channel + 2] / weights);
+            *target++ = ToByte(weights);
         }
     }
     return shrunk;
