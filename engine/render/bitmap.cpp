@@ -114,13 +114,20 @@ Bitmap Bitmap::Blank(int width, int height) {
 }
 
 std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& file) {
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    Bitmap bitmap = Blank(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.Bytes.data(), bitmap.Pitch());
+    // Most art decodes in the right order of bytes already, and large pictures are costly to copy twice.
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return std::nullopt;
+    }
+    Bitmap bitmap{loaded->w, loaded->h, {}};
+    bitmap.Bytes.reserve(static_cast<std::size_t>(bitmap.Pitch()) * bitmap.Height);
+    const auto* rows = static_cast<const std::uint8_t*>(loaded->pixels);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * loaded->pitch;
+        bitmap.Bytes.insert(bitmap.Bytes.end(), row, row + bitmap.Pitch());
+    }
     return bitmap;
 }
 
