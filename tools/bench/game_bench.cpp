@@ -11,7 +11,6 @@
 
 #include "app/application.h"
 #include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
@@ -46,8 +45,6 @@ struct TimedFrame {
     double Seconds = 0;
     double GameSeconds = 0;
     std::string Scene;
-    /// The last line logged before it ended.
-    std::string Logged;
 };
 
 void BuyEverything() {
@@ -153,7 +150,6 @@ void ReportFrameTimes(int level) {
     std::size_t frames = 0;
     std::size_t loadFrames = 0;
     bool loading = false;
-    std::string logged;
     const auto draw = [&](double frameSeconds) {
         const auto started = Clock::now();
         if (++frames % DrawEvery == 0 && display) {
@@ -165,14 +161,11 @@ void ReportFrameTimes(int level) {
         if (std::exchange(loading, false) || (screen && screen->IsVisible())) {
             ++loadFrames;
         } else {
-            steady.push_back({seconds, Engine::Time::Now(), Engine::Scenes::ActiveName(), logged});
+            steady.push_back({seconds, Engine::Time::Now(), Engine::Scenes::ActiveName()});
         }
     };
     const Engine::Object listener;
     Engine::Scenes::OnLoaded.Subscribe(&listener, [&](const std::string&) { loading = true; });
-    Engine::Log::OnMessage.Subscribe(&listener, [&](const Engine::LogMessage& message) {
-        logged = Engine::Log::WithoutMarkup(message.Text);
-    });
 
     display.emplace(Window);
     Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize, .AfterFrame = draw});
@@ -185,8 +178,7 @@ void ReportFrameTimes(int level) {
     std::ranges::sort(steady, std::greater{}, &TimedFrame::Seconds);
     steady.resize(std::min(steady.size(), SlowestShown));
     for (const TimedFrame& frame : steady) {
-        fmt::print("ms {:.1f} at {:.1f} s in {} after \"{}\"\n", frame.Seconds * 1000, frame.GameSeconds,
-                   frame.Scene, frame.Logged);
+        fmt::print("ms {:.1f} at {:.1f} s in {}\n", frame.Seconds * 1000, frame.GameSeconds, frame.Scene);
     }
 }
 
