@@ -157,7 +157,11 @@ constexpr auto Commands = std::to_array<Command>({
      [](const Call& c) { SkipTo(c.Game, Engine::Truncate(c.Args.Number())); }},
     {"skip-tutorials", "restart with every tutorial done", [](const Call& c) { SkipTutorials(c.Game); }},
     {"shot FILE.png", "a screenshot", [](const Call& c) { c.Game.Shot(c.Args.Rest()); }},
-    {"tree", "print the visible texts and tappable objects", [](const Call&) { fmt::print("{}", Tree()); }},
+    {"tree", "print the visible texts and tappable objects",
+     [](const Call&) {
+         fmt::print("{}", Tree());
+         std::fflush(stdout);
+     }},
     {"expect TEXT|NAME", "it is visible",
      [](const Call& c) { Require(Sees(c.Args.Rest()), "it is not on the screen"); }},
     {"expect-not TEXT|NAME", "it is not",
