@@ -1,7 +1,9 @@
 // The whole run, and the runs with kills and random input, are under the label "playthrough".
 #include <algorithm>
+#include <set>
 
 #include "game/factory/progression/pralo_tasks_manager.h"
+#include "game/meta/renovation/meta_tasks_manager.h"
 #include "tests/support/tutorial_test.h"
 
 namespace {
@@ -45,6 +47,24 @@ TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
     Restart();
     PlayTo("03_CompleteTask1_02_HighlightTaskBar");
     EXPECT_EQ(FirstTaskAmount(), 2);
+}
+
+TEST_F(FirstTimeTest, AKillRightAfterTheFirstRenovationDoesNotPayForItAgain) {
+    SkipTo(4);
+    const auto renovated = [] { return MetaTasksManager::Instance()->GetCompletedTasksAmount() > 0; };
+    ASSERT_TRUE(Drive::AutoplayUntil(game_, renovated, 900)) << "stuck in " << Stage();
+    // Nothing more is written: the save of the renovation itself must hold the lesson's progress.
+    game_.Kill();
+    Restart();
+    std::set<std::string> stages;
+    ASSERT_TRUE(Drive::AutoplayUntil(
+        game_,
+        [&] {
+            stages.insert(Stage());
+            return IsDone("L4_00_MetaIntro");
+        },
+        600));
+    EXPECT_FALSE(stages.contains("L4_00_MetaIntro_01_GrantCurrency"));
 }
 
 }  // namespace

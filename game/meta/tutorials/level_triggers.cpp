@@ -289,6 +289,11 @@ void TutorialTrigger_04::OnCreate() {
             TryTrigger("L4_00_MetaIntro_03_TapOnCompleteTask");
         }
     });
+    // The tap on the button would end the stage only after the task has been saved: a game killed in between
+    // would play the lesson again, and top the paint up a second time.
+    WhileAlive(MetaTasksManager::OnTaskCompleted, [](const std::shared_ptr<MetaTaskModel>& /*task*/) {
+        TutorialsEvents::CompleteStage("L4_00_MetaIntro", "L4_00_MetaIntro_03_TapOnCompleteTask");
+    });
     // After a restart the room was never made dark, and nothing else would answer.
     WhileAlive(
         TutorialsEvents::OnStageStarted, [](const std::string& /*id*/, const TutorialStageModel& stage) {
