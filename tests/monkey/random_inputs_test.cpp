@@ -19,8 +19,10 @@ namespace {
 using Engine::Key;
 using Engine::Vec2;
 
-// Over the nine cases, 200,000 inputs all together.
-constexpr int Inputs = 22223;
+// Two cases, of other dice, for each level and for the event: 200,000 inputs all together, in pieces that
+// run side by side.
+constexpr int Cases = 18;
+constexpr int Inputs = 200000 / Cases + 1;
 constexpr int Event = 0;
 // The event is open then.
 constexpr double EventTime = 1801500000;
@@ -30,7 +32,7 @@ protected:
     RandomInputsTest()
         : game_({.ContentRoots = {TestContentRoots().front()},
                  .Seed = static_cast<std::uint64_t>(GetParam()) + 1,
-                 .Utc = GetParam() == Event ? EventTime : 1800000000}) {
+                 .Utc = GetParam() % 9 == Event ? EventTime : 1800000000}) {
         Drive::WaitForFloor(game_);
         Drive::SkipTutorials(game_);
     }
@@ -76,9 +78,9 @@ protected:
     int restarts_ = 0;
 };
 
-/// The parameter is the level, counted from 1, or 0 for the event.
+/// The parameter is the seed, and modulo 9 the level, counted from 1, or 0 for the event.
 TEST_P(RandomInputsTest, LeaveAGameThatCanBeFinished) {
-    const int level = GetParam();
+    const int level = GetParam() % 9;
     if (level == Event) {
         EnterEvent();
     } else if (level > 1) {
@@ -96,8 +98,10 @@ TEST_P(RandomInputsTest, LeaveAGameThatCanBeFinished) {
     RecordProperty("restarts", restarts_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomInputsTest, testing::Range(0, 9), [](const auto& info) {
-    return info.param == Event ? std::string("Event") : fmt::format("Level{}", info.param);
+INSTANTIATE_TEST_SUITE_P(Levels, RandomInputsTest, testing::Range(0, Cases), [](const auto& info) {
+    const int level = info.param % 9;
+    return fmt::format("{}{}_Seed{}", level == Event ? "Event" : "Level",
+                       level == Event ? "" : std::to_string(level), info.param);
 });
 
 }  // namespace
