@@ -184,7 +184,7 @@ TEST(KilledGameTest, KeepsEveryCompletedSaveAndIsFinishedInTheEnd) {
     ASSERT_TRUE(finished);
     EXPECT_EQ(Soak::BrokenRules(*finished), "");
     // The whole house was done once, and every task paid its "renovation".
-    long long payable = 0;
+    long long payable = Soak::Limits::OfTheGame().RenovationFromLessons;
     for (const auto& [level, amount] : Soak::Limits::OfTheGame().Renovation) payable += amount;
     long long spent = 0;
     for (const auto& [task, cost] : Soak::Limits::OfTheGame().RenovationCosts) spent += cost;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -123,6 +124,7 @@ std::optional<Progress> Progress::Of(const Entries& player, const std::string& m
     progress.Balances = NumbersIn<long long>(model.value("Currencies", nlohmann::json::object()));
     progress.Data = model.value("Data", nlohmann::json::object());
     progress.Level = static_cast<int>(progress.Counter("CurrentProgressionLevel"));
+    progress.Finished = model.value("Flags", nlohmann::json::object()).value("REACHED_MAX_LEVEL", false);
     return progress;
 }
 
@@ -140,8 +142,12 @@ const Limits& Limits::OfTheGame() {
         for (const auto& level : ParseContent("progression.json")) {
             const int number = level["LevelNumber"].get<int>();
             made.Tasks[number] = static_cast<int>(level["TaskIds"].size());
-            for (const auto& id : level["TaskIds"])
-                made.Renovation[number] += renovationOfTask[id.get<int>()];
+            for (const auto& id : level["TaskIds"]) {
+                const long long paid = renovationOfTask[id.get<int>()];
+                made.Renovation[number] += paid;
+                if (paid > 0) made.RenovationRewards[number].push_back(paid);
+            }
+            std::ranges::sort(made.RenovationRewards[number], std::greater<>());
         }
         for (const auto& task : ParseContent("renovation/MetaLevelsTasks.json")) {
             made.RenovationCosts[task["Id"].get<int>()] = task["Cost"].get<long long>();
@@ -159,8 +165,25 @@ const Limits& Limits::OfTheGame() {
         const auto shop = ParseContent("live/shop.json");
         for (const auto& offer : shop["ShopItems"]) {
             const auto bundle = renovationInBundle.find(offer.value("ItemName", ""));
-            if (bundle != renovationInBundle.end())
-                made.RenovationInShop += bundle->second * offer.value("Amount", 1);
+            if (bundle == renovationInBundle.end()) continue;
+            made.RenovationInShop += bundle->second * offer.value("Amount", 1);
+            for (const auto& prerequisite : offer.value("Prereqs", nlohmann::json::array())) {
+                if (prerequisite.value("Key", "") == "CurrentProgressionLevel") {
+                    made.ShopSellsRenovationFrom = prerequisite["Amount"].get<int>();
+                }
+            }
+        }
+        // The first renovation's lesson tops the paint up once.
+        const auto lessons = std::filesystem::path(PRALO_SOURCE_DIR) / "content/templates/tutorials/stages";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(lessons)) {
+            if (file.path().extension() != ".json") continue;
+            const auto stage = nlohmann::json::parse(*Slurp(file.path()), nullptr, true, true);
+            const auto components = stage.value("Components", nlohmann::json::object());
+            const auto grant =
+                components.value("TutorialGrantCurrencyWithRevealStage", nlohmann::json::object());
+            if (grant.value("CurrencyKey", "renovation") == "renovation") {
+                made.RenovationFromLessons += grant.value("Amount", 0LL);
+            }
         }
         return made;
     }();
@@ -198,9 +221,21 @@ std::string BrokenRules(const Progress& progress, const Limits& limits) {
         const auto cost = limits.RenovationCosts.find(id.get<int>());
         if (cost != limits.RenovationCosts.end()) spent += cost->second;
     }
-    long long payable = limits.RenovationInShop;
+    // The levels before pay all their tasks' rewards, and this one at most its best ones for the tasks done.
+    long long payable = limits.RenovationFromLessons;
+    if (progress.Level >= limits.ShopSellsRenovationFrom) payable += limits.RenovationInShop;
     for (const auto& [level, amount] : limits.Renovation) {
-        if (level <= progress.Level) payable += amount;
+        if (level < progress.Level) payable += amount;
+    }
+    if (const auto rewards = limits.RenovationRewards.find(progress.Level);
+        rewards != limits.RenovationRewards.end()) {
+        // Once the game is finished, the last level is played again, its tasks counted from none.
+        const long long done = progress.Finished
+                                   ? static_cast<long long>(rewards->second.size())
+                                   : progress.Counter(fmt::format("TasksCompleted_{}", progress.Level));
+        for (std::size_t task = 0; task < rewards->second.size() && std::cmp_less(task, done); ++task) {
+            payable += rewards->second[task];
+        }
     }
     const long long earned = progress.Balance("renovation") + spent;
     rule(earned <= payable,

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,8 @@ std::optional<Entries> ReadWhole(const std::filesystem::path& file);
 struct Progress {
     /// Counted from 0.
     int Level = 0;
+    /// Whether the last level has been finished once.
+    bool Finished = false;
     std::map<std::string, long long> Counters;
     std::map<std::string, long long> Balances;
     nlohmann::json Data;
@@ -44,8 +47,13 @@ struct Limits {
     std::map<int, long long> Renovation;
     /// What each renovation task costs.
     std::map<int, long long> RenovationCosts;
-    /// All that the shop's stock of it holds.
+    /// Each level's tasks that pay "renovation", the best first.
+    std::map<int, std::vector<long long>> RenovationRewards;
+    /// All that the shop's stock of it holds, and the level from which it is sold.
     long long RenovationInShop = 0;
+    int ShopSellsRenovationFrom = 0;
+    /// What the lessons grant.
+    long long RenovationFromLessons = 0;
 
     static const Limits& OfTheGame();
 };
