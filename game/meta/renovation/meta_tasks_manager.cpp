@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/factory/helpers/behaviour_extension.h"
 #include "game/factory/helpers/mapped_config.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/meta/reveal/reward_utils.h"
@@ -76,9 +75,6 @@ bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task,
     OnTaskCompleted.Raise(task);
     // Last, so that one write holds the payment, the reward and whatever the listeners have noted.
     PlayerManager::Instance()->SaveLocalFile();
-    // The tap that paid may go on to finish a tutorial's step, which must not be lost to a kill during the
-    // story either, or the lesson would begin again on a house that is already done up.
-    BehaviourExtension::DelayedCallInFrames(this, [] { PlayerManager::Instance()->SaveLocalFile(); }, 1);
     return true;
 }
 
