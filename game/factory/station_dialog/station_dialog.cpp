@@ -142,7 +142,9 @@ void StationDialog::RefreshProgressionBar(const std::string& pibble, bool animat
 void StationDialog::RefreshBonusValue(const std::string& pibble) const {
     const auto pibbles = PibblesManager::Instance();
     const int level = pibbles->GetPibbleLevel(pibble);
-    if (level <= 0) return BonusProgressionLabel->SetText(Dash);
+    // The base station's Pibble runs it, but never multiplies its output.
+    if (level <= 0 || PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_))
+        return BonusProgressionLabel->SetText(Dash);
     BonusProgressionLabel->SetText(TextFormat::Format(
         "X{0} <sprite name=arrow_right_green> <color=#5fd08a>X{1}", pibbles->GetPibbleBonus(pibble),
         pibbles->GetPibbleBonusForLevel(pibble, level + 1)));

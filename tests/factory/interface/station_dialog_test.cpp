@@ -71,6 +71,17 @@ TEST_F(StationDialogTest, UpgradesThePibbleWhileThePriceCanBePaid) {
     EXPECT_EQ(pibbles->GetAmountCards(pibble), 1);
 }
 
+TEST_F(StationDialogTest, ShowsAnOutputBonusOnlyWhereThePibbleGivesOne) {
+    Open(0);
+    Buy(1);
+    for (const int station : {0, 1}) GrantCards(Stations().GetPibbleOf(Name(station)), 1);
+    Tap("StationButton");
+    EXPECT_EQ(Dialog().BonusProgressionLabel->GetText(), "-");
+    Tap("NextStation");
+    const double bonus = PibblesManager::Instance()->GetPibbleBonus(Stations().GetPibbleOf(Name(1)));
+    EXPECT_THAT(Dialog().BonusProgressionLabel->GetText(), testing::StartsWith(fmt::format("X{} ", bonus)));
+}
+
 TEST_F(StationDialogTest, TheArrowsGoRoundTheOwnedStations) {
     Open(2);
     Tap("StationButton");
