@@ -12,6 +12,9 @@
 
 namespace {
 
+// Reward1 to Reward4 of the dialog that closes a level.
+constexpr std::size_t PlacesInTheLevelsDialog = 4;
+
 class BalanceTest : public RulesTest {
 protected:
     void SetUp() override {
@@ -98,6 +101,7 @@ TEST_F(BalanceTest, NoPibbleThatALevelNeedsIsLeftToChance) {
         }
         const auto bundle = Progression().TryGetCurrentLevelRewardItem();
         ASSERT_NE(bundle, nullptr);
+        EXPECT_LE(bundle->Items.size(), PlacesInTheLevelsDialog) << "the rest would be granted unseen";
         for (const auto& drop : bundle->Items) {
             if (const auto* item = dynamic_cast<DropableItemModel*>(drop.get()))
                 certain.insert(item->ItemName);
