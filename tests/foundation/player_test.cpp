@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "platform/device/device.h"
 #include "platform/storage/storage.h"
 #include "sdk/economy/items/items_manager.h"
@@ -5,6 +6,7 @@
 #include "sdk/economy/modifiers/generator_modifiers_model.h"
 #include "sdk/foundation/helpers/json_helper.h"
 #include "sdk/foundation/helpers/time_helper.h"
+#include "sdk/foundation/player/time_travel.h"
 #include "sdk/live/events/limited_time_events_manager.h"
 #include "tests/support/sdk_test.h"
 
@@ -213,6 +215,18 @@ TEST_F(PlayerTest, ABadProgressFileDoesNotCountAsLoaded) {
         Player().SetPlayerModel(PlayerModel::Fresh(), true);
         EXPECT_EQ(Gems(), 0) << name;
     }
+}
+
+TEST_F(PlayerTest, TheTimeTravelControlsMoveTheClockAndShowHowFar) {
+    GameObject& controls = Build(R"({"Name": "Travel", "Rect": {}, "Components": {
+      "Text": {}, "TimeTravelLabel": {}, "TimeTravelButton": {"Duration": 90}}})");
+    const Text& label = *controls.Get<Text>();
+    EXPECT_EQ(label.GetText(), "0s");
+    const std::int64_t before = TimeHelper::GetTimeInServer();
+    controls.Get<TimeTravelButton>()->ApplyTimeTravel();
+    controls.Get<TimeTravelButton>()->ApplyTimeTravel();
+    EXPECT_EQ(label.GetText(), "3m 0s");
+    EXPECT_EQ(TimeHelper::GetTimeInServer() - before, 180);
 }
 
 }  // namespace
