@@ -15,19 +15,37 @@ void Overlay::Setup(float alpha, bool withAnimation) {
 
 void Overlay::OverlayIn(float animTime, bool independentTimeScale) {
     if (withAnimation_) {
-        FadeTo(alpha_, animTime, independentTimeScale);
+        OverlayInWithAnimation(animTime, independentTimeScale);
     } else {
-        image_->SetAlpha(alpha_);
+        OverlayInWithoutAnimation(animTime);
     }
-    Owner().SetActive(true);
 }
 
 void Overlay::OverlayOut(float animTime, bool independentTimeScale) {
     if (withAnimation_) {
-        FadeTo(0, animTime, independentTimeScale).OnComplete(this, [this] { Owner().SetActive(false); });
+        OverlayOutWithAnimation(animTime, independentTimeScale);
     } else {
-        Owner().SetActive(false);
+        OverlayOutWithoutAnimation(animTime);
     }
+}
+
+void Overlay::OverlayInWithAnimation(float animTime, bool independentTimeScale) {
+    FadeTo(alpha_, animTime, independentTimeScale);
+    Owner().SetActive(true);
+}
+
+void Overlay::OverlayInWithoutAnimation(float /*animTime*/) {
+    image_->SetAlpha(alpha_);
+    Owner().SetActive(true);
+}
+
+void Overlay::OverlayOutWithAnimation(float animTime, bool independentTimeScale) {
+    FadeTo(0, animTime, independentTimeScale).OnComplete(this, [this] { Owner().SetActive(false); });
+}
+
+/// The colour stays as it was.
+void Overlay::OverlayOutWithoutAnimation(float /*animTime*/) {
+    Owner().SetActive(false);
 }
 
 Tween& Overlay::FadeTo(float alpha, float animTime, bool independentTimeScale) {

@@ -17,6 +17,10 @@ public:
     void OverlayOut(float animTime, bool independentTimeScale);
 
 private:
+    void OverlayInWithAnimation(float animTime, bool independentTimeScale);
+    void OverlayInWithoutAnimation(float animTime);
+    void OverlayOutWithAnimation(float animTime, bool independentTimeScale);
+    void OverlayOutWithoutAnimation(float animTime);
     Tween& FadeTo(float alpha, float animTime, bool independentTimeScale);
 
     Ref<Image> image_;
