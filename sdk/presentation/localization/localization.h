@@ -22,8 +22,9 @@ namespace Localization {
 using Table = std::unordered_map<std::string, std::vector<std::string>>;
 using SingleLanguageTable = std::unordered_map<std::string, std::string>;
 
+using OnLocalizeNotification = Event<>;
 /// After a table is loaded and after every change of language.
-inline Event<> onLocalize;
+inline OnLocalizeNotification onLocalize;
 
 /// The first language's text where the selected one has none, and the key itself when it is unknown.
 std::string Get(const std::string& key);
