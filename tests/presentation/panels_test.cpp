@@ -203,4 +203,13 @@ TEST_F(PanelsTest, APanelThatCannotBeMadeDoesNotBlockTheQueue) {
     EXPECT_EQ(Visible(), "|A");
 }
 
+TEST_F(PanelsTest, APanelThatStayedShowingUnderTheTopIsInFrontOfTheOverlayWhenItIsTheTopAgain) {
+    Open("A");
+    Open("B", KeepActive);
+    Open("A", RemoveFromStack);
+    EXPECT_EQ(Visible(), "|A");
+    TapClose();
+    EXPECT_EQ(Visible(), "");
+}
+
 }  // namespace

@@ -155,7 +155,14 @@ Routine PanelsManager::ShowOrInstantiate(std::string panelName, int pmId, PanelB
 
     // The end of a hide that is still running would switch the panel off again.
     if (const auto hidden = panel->Hidden) co_await *hidden;
-    if (Top() == panel && panel->PanelGO && panel->PanelGO->Owner().ActiveInHierarchy()) co_return;
+    if (Top() == panel && panel->PanelGO && panel->PanelGO->Owner().ActiveInHierarchy()) {
+        // The panel that was above it may have left the overlay in front of it.
+        if (panel->Config.UseOverlay) {
+            OverlayIn(*panel->PanelGO);
+            panel->PanelGO->Owner().SetAsLastSibling();
+        }
+        co_return;
+    }
 
     if (preAction) preAction(panel->PanelGO);
     co_await Show(panel, pmId, true);
