@@ -98,4 +98,27 @@ TEST_F(SpriteSourcesTest, InAnEventOnlyTheEventsOwnVariantIsLookedUpWhenAsked) {
     ExpectError("Missing mapped sprite halloween_logo_game");
 }
 
+TEST_F(SpriteSourcesTest, ALoaderShowsItsSpriteOrThePartOfAnAtlasWhenItIsEnabled) {
+    const GameObject& canvas = Build(R"({"Template": "canvas", "Children": [
+        {"Name": "Plain", "Components": {"Image": {},
+         "DynamicSpriteLoaderUI": {"Target": "Plain", "LoadOnEnable": true, "Key": "logo_game"}}},
+        {"Name": "Part", "Components": {"Image": {}, "DynamicSpriteLoaderUI": {"Target": "Part",
+         "LoadOnEnable": true, "LoaderType": "SpriteAtlas", "Key": "drubbelo", "SpriteElement": "body"}}},
+        {"Name": "Missing", "Components": {"Image": {},
+         "DynamicSpriteLoaderUI": {"Target": "Missing", "LoadOnEnable": true, "Key": "nowhere"}}},
+        {"Name": "Later", "Components": {"Image": {},
+         "DynamicSpriteLoaderUI": {"Target": "Later", "Key": "logo_game"}}}]})");
+    const auto shown = [&](std::string_view name) {
+        return canvas.Find(name)->Get<Image>()->GetSprite().Key();
+    };
+    EXPECT_EQ(shown("Plain"), "logo_game");
+    EXPECT_EQ(shown("Part"), "drubbelo/body");
+    EXPECT_EQ(shown("Missing"), "app_icon");
+    ExpectError("Missing sprite nowhere");
+    EXPECT_EQ(shown("Later"), "");
+
+    canvas.Find("Later")->Get<DynamicSpriteLoaderUI>()->LoadSprite();
+    EXPECT_EQ(shown("Later"), "logo_game");
+}
+
 }  // namespace
