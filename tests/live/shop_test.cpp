@@ -30,10 +30,11 @@ TEST_F(ShopStockTest, APurchaseTakesItsPriceAndOneOfTheStockOrNothingAtAll) {
 
     for (const auto& [id, error] : {std::pair{"slice", "don't have enough currency for item slice"},
                                     {"ghost", "item ghost does not exist"},
-                                    {"mixed", "real money"}}) {
+                                    {"mixed", "item mixed has real money"}}) {
         Buy(id);
         EXPECT_THAT(outcome_, HasSubstr(error));
-        ExpectError(error);
+        // The line is headed by the class that failed the purchase.
+        ExpectError(std::string("ShopManager</color> :: ShopManager :: ") + error);
     }
     Restart();
     Open();

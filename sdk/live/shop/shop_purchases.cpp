@@ -31,8 +31,10 @@ bool AsksForRealMoney(const std::shared_ptr<ICost>& cost) {
                                 : cost && cost->IsIAP();
 }
 
-void Refuse(const std::string& error, const ShopManager::Failure& onFailure) {
-    LogHelper::LogError(error);
+/// The caller's class heads the error line, as if it had logged the line itself.
+void Refuse(const std::string& error, const ShopManager::Failure& onFailure,
+            LogHelper::Caller caller = LogHelper::Caller::current()) {
+    LogHelper::LogError(error, caller);
     ShopManager::OnPurchaseFail.Raise(error);
     if (onFailure) onFailure(error);
 }

@@ -38,16 +38,17 @@ std::vector<Platform::ProductDefinition> ProductsOf(const ShopManager& shop) {
     return products;
 }
 
-void LogState(const Product& product) {
+/// The caller's class heads the line, as if it had logged the line itself.
+void LogState(const Product& product, LogHelper::Caller caller = LogHelper::Caller::current()) {
     if (!product.Available) {
-        LogSdk(product.Id + " is not avaliable to purchase", SHOP_TAG);
+        LogSdk(product.Id + " is not avaliable to purchase", SHOP_TAG, caller);
     } else if (!product.HasReceipt) {
-        LogSdk(product.Id + " doesn't have receipt", SHOP_TAG);
+        LogSdk(product.Id + " doesn't have receipt", SHOP_TAG, caller);
     } else if (const auto& info = product.Subscription) {
         const Json summary = Json::MakeObject({{"productId", product.Id},
                                                {"autoRenewing", info->AutoRenewing},
                                                {"remainingSeconds", info->RemainingSeconds}});
-        LogSdk(summary.Dump(), SHOP_TAG);
+        LogSdk(summary.Dump(), SHOP_TAG, caller);
     }
 }
 
@@ -72,7 +73,7 @@ void StoreIapService::InitializeStore() {
 void StoreIapService::OnConnected() {
     LogSdk("OnInitialized PASS", SHOP_TAG);
     connected_ = true;
-    std::ranges::for_each(Platform::Store::Client()->Products(), LogState);
+    for (const Product& product : Platform::Store::Client()->Products()) LogState(product);
     connectCallback_(true);
 }
 
