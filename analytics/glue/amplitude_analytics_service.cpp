@@ -29,6 +29,9 @@ void CheckGeo() {
     if (host.empty() || Platform::Preferences::GetInt(ValidGeoKey, GeoNotAsked) != GeoNotAsked) return;
     Platform::Http::Send({.Url = "https://" + host + "/feeder/geo"},
                          [](const Platform::HttpResponse& response) {
+                             // A request that failed says nothing of the country, so the next start asks
+                             // again.
+                             if (!response.IsSuccess()) return;
                              Platform::Preferences::SetInt(
                                  ValidGeoKey, std::ranges::count(ValidGeos, response.Body) != 0 ? 1 : 0);
                          });

@@ -170,20 +170,31 @@ TEST_F(ServicesTest, TheEventModeWithoutAnActiveEventHasTheSuffixAndNoId) {
     EXPECT_THAT(NewInFirebase(), ElementsAre(StartsWith("Spend_hard_LTE ")));
 }
 
-TEST_F(ServicesTest, TheCountryIsAskedOnceAndMustMatchExactly) {
-    for (const auto& [body, valid] : {std::pair{"US", true}, {"us", false}, {"JP\n", false}, {"", false}}) {
+TEST_F(ServicesTest, TheCountryIsAskedUntilItIsAnsweredAndMustMatchExactly) {
+    struct Case {
+        Platform::HttpResponse Answer;
+        bool Valid;
+        long Requests;
+    };
+    const Case cases[] = {
+        {{.Status = 200, .Body = "US"}, true, 1},    {{.Status = 200, .Body = "us"}, false, 1},
+        {{.Status = 200, .Body = "JP\n"}, false, 1}, {{.Status = 200}, false, 1},
+        {{.NetworkError = "no route"}, false, 2},    {{.Status = 503, .Body = "US"}, false, 2},
+    };
+    for (const auto& [answer, valid, requests] : cases) {
         Files = std::make_shared<Platform::MemoryFileSystem>();
         network_ = std::make_shared<FakeNetwork>();
-        network_->Answer.Body = body;
+        network_->Answer = answer;
         for (int run = 0; run < 2; ++run) {
             Start("{}", "geo.test");
-            EXPECT_EQ(AmplitudeAnalyticsService::IsPlayerInValidGeo(), valid) << body;
+            EXPECT_EQ(AmplitudeAnalyticsService::IsPlayerInValidGeo(), valid) << answer.Status << answer.Body;
             Platform::Preferences::Save();
             Restart();
         }
         EXPECT_EQ(std::ranges::count(network_->Requests, "https://geo.test/feeder/geo",
                                      &Platform::HttpRequest::Url),
-                  1);
+                  requests)
+            << answer.Status << answer.Body;
     }
 }
 
