@@ -1,5 +1,6 @@
 #include "analytics/glue/talwick_analytics_tracker.h"
 
+#include "engine/core/fields.h"
 #include "game/factory/progression/progression_manager.h"
 #include "sdk/economy/ads/ads_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
@@ -53,10 +54,18 @@ void AddVariant(Properties& dictionary) {
 
 }  // namespace
 
+void TalwickUserData::Describe(Fields& fields) {
+    AUserData::Describe(fields);
+    // Else the first events of every launch but the first, tracked before the trackers are initialised,
+    // would go without them.
+    if (fields.IsReading()) InitializeSession();
+}
+
 void TalwickUserData::InitializeSession() {
-    const SdkConfiguration& configuration = SdkManager::Instance()->Configuration;
-    environment_ = configuration.Environment;
-    sdkVersion_ = configuration.SdkVersion;
+    const auto sdk = SdkManager::Instance();
+    if (!sdk) return;
+    environment_ = sdk->Configuration.Environment;
+    sdkVersion_ = sdk->Configuration.SdkVersion;
 }
 
 void TalwickUserData::Populate(Properties& dictionary) const {

@@ -11,6 +11,8 @@
 /// It stores nothing: each property is read when asked for, and is missing until its manager has loaded.
 class TalwickUserData final : public QModules::Analytics::AUserData {
 public:
+    /// What the record does not store is the running build's, in a record read back too.
+    void Describe(Fields& fields) override;
     void InitializeUserData() override { InitializeSession(); }
     bool IsValid() const override { return true; }
     void Populate(Platform::Properties& dictionary) const override;
@@ -18,7 +20,7 @@ public:
     void InitializeSession();
 
 private:
-    /// Null in a record that was read back, until InitializeSession.
+    /// Null while no configuration is loaded.
     Json environment_;
     Json sdkVersion_;
 };

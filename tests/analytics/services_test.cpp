@@ -95,6 +95,20 @@ TEST_F(ServicesTest, ACustomEventReachesFirebaseAndThenAmplitudeEachInItsTypes) 
     EXPECT_TRUE(level["current_level_progression"].IsNull()) << "the level has no quota to divide by";
 }
 
+TEST_F(ServicesTest, ALaterLaunchReportsItsBuildFromItsFirstEvent) {
+    Start();
+    Platform::Preferences::Save();
+    Restart();
+    Start();
+    std::vector<SentEvent> starts = network_->Upload();
+    std::erase_if(starts, [](const SentEvent& event) { return event.Name != "LAUNCH_SESSION_STARTED"; });
+    ASSERT_EQ(starts.size(), 2U);
+    for (const SentEvent& start : starts) {
+        EXPECT_EQ(start.User["environment"], "prod");
+        EXPECT_EQ(start.User["talwick_sdk_version"], Configuration().SdkVersion);
+    }
+}
+
 TEST_F(ServicesTest, IgnoredEventsAreReshapedForAmplitudeAlone) {
     Start();
     Facade().TrackTutorialEvent("Baking", "Hello", 2, "SKIPPED");
