@@ -22,15 +22,16 @@ ProductType TypeOf(const RealMoneyCost& cost) {
     return cost.ProductType == "Subscription" ? ProductType::Subscription : ProductType::Consumable;
 }
 
-/// Of two items with one SKU, the first is the product.
-std::vector<Platform::ProductDefinition> ProductsOf(const ShopManager& shop) {
+/// Of two items with one SKU, the first is the product. The caller's class heads the lines.
+std::vector<Platform::ProductDefinition> ProductsOf(const ShopManager& shop,
+                                                    LogHelper::Caller caller = LogHelper::Caller::current()) {
     std::vector<Platform::ProductDefinition> products;
     for (const ShopItemPtr& item : shop.GetAllShopItems()) {
         const RealMoneyCost* cost = item->RealMoney();
         if (cost == nullptr) continue;
         LogSdk(fmt::format("Adding IAP {} - Google: {} - iOS: {} of type {}", item->ItemName, cost->GoogleSKU,
                            cost->IosSKU, cost->ProductType),
-               SHOP_TAG);
+               SHOP_TAG, caller);
         if (std::ranges::count(products, cost->GoogleSKU, &Platform::ProductDefinition::GoogleSku) != 0)
             continue;
         products.push_back({item->Id, TypeOf(*cost), cost->GoogleSKU, cost->IosSKU, cost->RealMoneyValue});
@@ -38,7 +39,7 @@ std::vector<Platform::ProductDefinition> ProductsOf(const ShopManager& shop) {
     return products;
 }
 
-/// The caller's class heads the line, as if it had logged the line itself.
+/// The caller's class heads the line.
 void LogState(const Product& product, LogHelper::Caller caller = LogHelper::Caller::current()) {
     if (!product.Available) {
         LogSdk(product.Id + " is not avaliable to purchase", SHOP_TAG, caller);
