@@ -2,6 +2,7 @@
 
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/helpers/helpers.h"
+#include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/renovation/meta_emotes.h"
@@ -9,6 +10,7 @@
 #include "game/meta/renovation/meta_task_panel_button.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
+#include "sdk/presentation/panels/panels_events.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ std::shared_ptr<Segment> MetaAnimationSequenceManager::Take() {
 
 void MetaAnimationSequenceManager::Next() {
     if (nextSegment_ == currentSecuence_.size()) return Finish();
+    if (WaitForTheDialogs()) return;
     const std::function<void()> advance = Guarded([this] { Next(); });
 
     if (const auto character = Take<MetaAnimationSequenceSegmentCharacterModel>()) {
@@ -68,6 +71,18 @@ void MetaAnimationSequenceManager::Next() {
         ++nextSegment_;
         Next();
     }
+}
+
+bool MetaAnimationSequenceManager::WaitForTheDialogs() {
+    const auto panels = PanelManagerInstance::Instance();
+    if (!panels || !panels->IsSomethingShowing()) return false;
+    waitForDialogs_.Cancel();
+    waitForDialogs_ = WhileAlive(PanelsEvents::OnPanelHidden, [this] {
+        if (PanelManagerInstance::Instance()->IsSomethingShowing()) return;
+        waitForDialogs_.Cancel();
+        Next();
+    });
+    return true;
 }
 
 std::vector<NarratorConfig> MetaAnimationSequenceManager::TakeConversation() {

@@ -19,6 +19,9 @@ public:
 
 private:
     void Next();
+    /// A dialog the player opened stays on top: the scene goes on once every dialog is closed. Whether
+    /// it has to wait.
+    bool WaitForTheDialogs();
     /// The next segment, if it is of that kind.
     template <class Segment>
     std::shared_ptr<Segment> Take();
@@ -29,4 +32,5 @@ private:
     MetaSequence currentSecuence_;
     std::size_t nextSegment_ = 0;
     std::string currentSequenceId_;
+    Subscription waitForDialogs_;
 };

@@ -25,6 +25,14 @@ protected:
         return segment;
     }
 
+    static std::shared_ptr<MetaAnimationSequenceSegmentModel> Says(const std::string& text) {
+        auto segment = std::make_shared<MetaAnimationSequenceSegmentDialogModel>();
+        segment->Narrator = "Fumbo";
+        segment->Loc = text;
+        segment->Action = NarratorAction::ENTER;
+        return segment;
+    }
+
     /// An unknown key shows as itself.
     static NarratorConfig Line(const std::string& text, NarratorAction action = NarratorAction::ENTER,
                                bool follows = false) {
@@ -95,6 +103,23 @@ TEST_F(SequenceTest, ASequenceBringsTheWholeHouseBackIntoView) {
     game_.Wait(1);
     EXPECT_EQ(camera.Size, 7.5F);
     EXPECT_EQ(camera.GetTransform().Position(), Vec2(500, 0));
+}
+
+TEST_F(SequenceTest, TheStoryWaitsUntilTheDialogsThePlayerOpenedAreClosed) {
+    game_.Tap("Settings");
+    game_.Wait(0.5);
+    Story().ExecuteSequence("Chat", {Feels("Fumbo", Emote::SMILE_1), Says("hello")});
+    game_.Wait(5);
+    EXPECT_FALSE(Drive::SeesText("hello"));
+    game_.Tap("Help");
+    game_.Wait(1);
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_FALSE(Drive::SeesText("hello")) << "the settings are still open";
+    EXPECT_TRUE(finished_.empty());
+    game_.Press(Engine::Key::Back);
+    game_.Wait(3);
+    EXPECT_TRUE(Drive::SeesText("hello"));
 }
 
 TEST_F(SequenceTest, TheNarratorCallsBackOnceHoweverOftenThePlayerTaps) {
