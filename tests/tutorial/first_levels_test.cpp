@@ -4,6 +4,8 @@
 
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
+#include "game/meta/task_bar/task_bar.h"
+#include "game/meta/tutorials/reminders_manager.h"
 #include "tests/support/tutorial_test.h"
 
 namespace {
@@ -65,6 +67,32 @@ TEST_F(FirstTimeTest, AKillRightAfterTheFirstRenovationDoesNotPayForItAgain) {
         },
         600));
     EXPECT_FALSE(stages.contains("L4_00_MetaIntro_01_GrantCurrency"));
+}
+
+TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
+    SkipTo(3);
+    const auto tasks = PraloTasksManager::Instance();
+    const auto bar = TaskBar::Instance();
+    const auto handOn = [&bar](const std::shared_ptr<ITaskModel>& task) {
+        const auto reminders = TutorialInteractionRemindersManager::Instance();
+        return reminders->IsRemainderActive("claim_task_" + std::to_string(bar->GetBarIndexForTask(*task)));
+    };
+    const TaskList active = tasks->ActiveTasks();
+    ASSERT_GE(active.size(), 2U);
+    for (const auto& task : {active[0], active[1]})
+        tasks->UpdateProgress(task, task->Objective - task->Amount);
+    game_.Wait(6);
+    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    EXPECT_TRUE(handOn(active[0]));
+
+    // Once the first is claimed, the hand moves on to the other.
+    const auto card = std::ranges::find(bar->TasksGridItems, active[0], &TaskGridItem::TaskModel);
+    ASSERT_NE(card, bar->TasksGridItems.end());
+    (*card)->OnClick();
+    CloseReveal();
+    game_.Wait(6);
+    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    EXPECT_TRUE(handOn(active[1]));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ constexpr int LastRenovationId = 10;
 
 using TaskPtr = std::shared_ptr<ITaskModel>;
 
-void TryReminder(const std::string& id, RemindersPanel panel) {
-    TutorialInteractionRemindersManager::Instance()->TryShowReminder(id, ReminderDelay, false, panel);
+bool TryReminder(const std::string& id, RemindersPanel panel) {
+    return TutorialInteractionRemindersManager::Instance()->TryShowReminder(id, ReminderDelay, false, panel);
 }
 
 void RemoveReminder(const std::string& id) {
@@ -182,16 +182,33 @@ void TutorialTrigger_02::ListenForReminders() {
                 TryReminder("tap_on_" + station, RemindersPanel::MIDDLE);
             }
         });
-    WhileAlive(TasksManager::OnTaskCompleted, [](const TaskPtr& task) {
-        if (const auto reminder = ClaimReminder(*task)) TryReminder(*reminder, RemindersPanel::TOP);
+    WhileAlive(TasksManager::OnTaskCompleted, [this](const TaskPtr& task) {
+        if (claimHandTask_ && TaskBar::Instance()->IsTaskReadyToCollect(*claimHandTask_)) return;
+        PointAtClaim(*task);
     });
-    WhileAlive(TasksManager::OnTaskCollected, [](const TaskPtr& task) {
-        if (const auto reminder = ClaimReminder(*task)) RemoveReminder(*reminder);
-    });
+    WhileAlive(TasksManager::OnTaskCollected, &TutorialTrigger_02::ClaimCollected);
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [] {
         if (ProgressionManager::Instance()->IsLevelComplete())
             TryReminder("tap_on_advance_level", RemindersPanel::TOP);
     });
+}
+
+bool TutorialTrigger_02::PointAtClaim(const ITaskModel& task) {
+    claimHandTask_.reset();
+    const auto reminder = ClaimReminder(task);
+    if (!reminder || !TryReminder(*reminder, RemindersPanel::TOP)) return false;
+    claimHandTask_ = task.TaskId;
+    return true;
+}
+
+void TutorialTrigger_02::ClaimCollected(const TaskPtr& task) {
+    if (claimHandTask_ != task->TaskId) return;
+    if (const auto reminder = ClaimReminder(*task)) RemoveReminder(*reminder);
+    claimHandTask_.reset();
+    for (const auto& card : TaskBar::Instance()->TasksGridItems) {
+        const TaskPtr& waiting = card->TaskModel();
+        if (waiting && waiting != task && waiting->IsComplete() && PointAtClaim(*waiting)) return;
+    }
 }
 
 void TutorialTrigger_02::StationDialogShown() {

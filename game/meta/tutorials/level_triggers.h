@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/prelude.h"
+#include "sdk/foundation/tasks/task_model.h"
 #include "sdk/presentation/tutorials/tutorial_trigger.h"
 
 /// What they share.
@@ -43,8 +44,13 @@ private:
     void StationAutomated(const std::string& station);
     void PanelHiddenAfterAutomation();
     void MachineClicked(const std::string& station);
+    /// Whether the hand was let through.
+    bool PointAtClaim(const ITaskModel& task);
+    void ClaimCollected(const std::shared_ptr<ITaskModel>& task);
 
     Subscription waitForPanel_;
+    /// One card at a time has a hand to claim its task; when it is claimed, the next done task gets it.
+    std::optional<int> claimHandTask_;
 };
 
 /// Upgrading a Pibble, and upgrading a station.

@@ -34,20 +34,20 @@ void TutorialInteractionRemindersManager::Describe(Fields& fields) {
     fields("Reminders", Reminders);
 }
 
-void TutorialInteractionRemindersManager::TryShowReminder(const std::string& reminderId, float delay,
+bool TutorialInteractionRemindersManager::TryShowReminder(const std::string& reminderId, float delay,
                                                           bool useIndicatorHighlightAnimations,
                                                           RemindersPanel panel) {
     const auto reminder = std::ranges::find(Reminders, reminderId, &InteractionReminderModel::Id);
     const TutorialHandler* next = PraloTutorialsManager::Instance()->GetNextTutorialToComplete();
-    if (reminder == Reminders.end() || next == nullptr) return;
+    if (reminder == Reminders.end() || next == nullptr) return false;
 
     const auto isMet = [next](const InteractionReminderModelTutorialRequirement& requirement) {
         return requirement.TutorialId == next->TutorialId &&
                next->IsStageCompleted(requirement.MinStageCompletedId + 1);
     };
-    if (std::ranges::any_of(reminder->TutorialRequirements, isMet)) {
-        ShowReminder(reminderId, delay, useIndicatorHighlightAnimations, panel);
-    }
+    if (!std::ranges::any_of(reminder->TutorialRequirements, isMet)) return false;
+    ShowReminder(reminderId, delay, useIndicatorHighlightAnimations, panel);
+    return true;
 }
 
 void TutorialInteractionRemindersManager::ShowReminder(const std::string& reminderId, float delay,

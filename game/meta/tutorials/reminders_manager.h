@@ -50,8 +50,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The delay of both is in game time.
-    void TryShowReminder(const std::string& reminderId, float delay, bool useIndicatorHighlightAnimations,
+    /// The delay of both is in game time. Whether the gate let it through.
+    bool TryShowReminder(const std::string& reminderId, float delay, bool useIndicatorHighlightAnimations,
                          RemindersPanel panel);
     void ShowReminder(const std::string& reminderId, float delay, bool useIndicatorHighlightAnimations,
                       RemindersPanel panel);
