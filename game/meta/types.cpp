@@ -72,10 +72,11 @@ void RegisterTaskKinds() {
 }
 
 void RegisterTutorialTypes() {
-    Types::RegisterComponents<
-        TutorialAutoUnlockSlotStage, TutorialClearBeltStage, TutorialGrantCurrencyWithRevealStage,
-        TutorialGrantResourcesStage, TutorialInstantiateAssetStage, TutorialLockContentStage,
-        TutorialUnlockContentStage, TutorialSetPurchaseAmountStage, TutorialSetTaskAmountStage>();
+    Types::RegisterComponents<TutorialAutoUnlockSlotStage, TutorialClearBeltStage,
+                              TutorialGrantCurrencyWithRevealStage, TutorialGrantResourcesStage,
+                              TutorialInstantiateAssetStage, TutorialLockContentStage,
+                              TutorialUnlockContentStage, TutorialSetPurchaseAmountStage,
+                              TutorialSetTaskAmountStage, TutorialTaskLeftLabel>();
     Types::RegisterComponents<TutorialStageWithNarrators, PlayComicStage, ComicPicture,
                               TutorialTriggerCustomEventStage, TutorialMetaIntroDarkRoom>();
     Types::RegisterComponents<TutorialStageWithHighlightPralo, TutorialStageWithHighlightWithClickableArea,

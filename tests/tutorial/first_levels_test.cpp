@@ -42,13 +42,18 @@ TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
         << "the hand points beside the button";
 }
 
-/// The lesson of the first task sets its count, and begins again after a restart.
+/// The lesson of the first task sets its count, and begins again after a restart. Fumbo says what is left.
 TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
+    PlayTo("03_CompleteTask1_02_HighlightTaskBar");
+    game_.Wait(1);
+    EXPECT_TRUE(Drive::SeesText("Sell 2 more pralos"));
     PlayTo("03_CompleteTask1_04_InteractionsReminder");
     ASSERT_TRUE(Drive::AutoplayUntil(game_, [] { return FirstTaskAmount() >= 2; }, 120));
     Restart();
     PlayTo("03_CompleteTask1_02_HighlightTaskBar");
     EXPECT_EQ(FirstTaskAmount(), 2);
+    game_.Wait(1);
+    EXPECT_TRUE(Drive::SeesText("Sell one more pralo to finish"));
 }
 
 TEST_F(FirstTimeTest, AKillRightAfterTheFirstRenovationDoesNotPayForItAgain) {

@@ -1,10 +1,12 @@
 #include "game/meta/tutorials/acting_stages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/interface/tutorial_ui_content_manager.h"
@@ -16,6 +18,7 @@
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/foundation/tasks/tasks_manager.h"
+#include "sdk/presentation/localization/localization.h"
 
 namespace {
 
@@ -152,4 +155,25 @@ void TutorialSetTaskAmountStage::StageShown() {
         Log::Info("TutorialSetTaskAmountStage :: Active task '{} not found. Amount not set!", TaskId);
     }
     HandleStageCompletion();
+}
+
+void TutorialTaskLeftLabel::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("TaskId", TaskId);
+    fields("Key", Key);
+    fields("LastKey", LastKey);
+}
+
+void TutorialTaskLeftLabel::OnEnable() {
+    Localize();
+    WhileEnabled(Localization::onLocalize, &TutorialTaskLeftLabel::Localize);
+}
+
+void TutorialTaskLeftLabel::Localize() const {
+    Text* label = Owner().Get<Text>();
+    const TaskList& active = TasksManager::Instance()->ActiveTasks();
+    const auto found = std::ranges::find(active, TaskId, &ITaskModel::TaskId);
+    if (label == nullptr || found == active.end() || !Localization::HasData()) return;
+    const auto left = static_cast<long long>(std::ceil((*found)->Objective - (*found)->Amount));
+    label->SetText(left > 1 ? Localization::Format(Key, left) : Localization::Get(LastKey));
 }

@@ -95,3 +95,22 @@ public:
     void Describe(Fields& fields) override;
     void StageShown() override;
 };
+
+/// A line that says how much of an active task is left, so that it holds after a restart too. It takes the
+/// place of the label's own localization.
+class TutorialTaskLeftLabel : public Component {
+public:
+    int TaskId = 0;
+    /// {0} is what is left.
+    std::string Key;
+    /// When one step is left, or none.
+    std::string LastKey;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Localize() const;
+};
