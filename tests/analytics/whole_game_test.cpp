@@ -109,6 +109,11 @@ TEST_F(ReportingGameTest, TheFirstLevelArrivesInOrderWithItsUserProperties) {
         EXPECT_EQ(event.User["ads_personalized"], true) << event.Name;
     }
     EXPECT_EQ(EntriesOf(Bodies()).size(), events.size() * 3) << "nothing is sent twice";
+    std::vector<double> unlocked;
+    for (const SentEvent& event : events) {
+        if (event.Name == "GAME_LEVEL_UNLOCKED") unlocked.push_back(event.Data["level_number"].AsNumber());
+    }
+    EXPECT_THAT(unlocked, ElementsAre(0, 1)) << "each level once";
 }
 
 TEST_F(ReportingGameTest, InAnEventTheNamesCarryTheSuffix) {

@@ -40,8 +40,11 @@ void ProgressionManager::StartLoading() {
     if (CurrentMode::GetFlag(MAX_LEVEL_REACHED)) CurrentMode::SetFlag(MAX_LEVEL_REACHED, IsAtLastLevel());
     IndexCurrentLevel();
 
+    // A new player's first level. One reached later in the same session was announced as it was unlocked,
+    // and its floor runs this step again.
     const auto player = PlayerManager::Instance();
-    if (player->GetCounter(CountersConstants::SESSIONS_AMOUNT, GameModeConstants::MAIN_GAME) == 1) {
+    if (player->GetCounter(CountersConstants::SESSIONS_AMOUNT, GameModeConstants::MAIN_GAME) == 1 &&
+        GetCurrentProgressionLevelNumber() == 0) {
         TrackLevelUnlocked();
     }
     FinishedLoading(true);
