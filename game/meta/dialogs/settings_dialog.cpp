@@ -55,10 +55,8 @@ void SettingsDialog::OnEnable() {
 
 void SettingsDialog::PopulateEnvironmentLabel() {
     if (!EnvironmentLabel) return;
-    const std::string& environment = SdkManager::Instance()->Configuration.Environment;
-    const std::string version = fmt::format("Version: {}", Platform::Device::Version());
-    // Only a tester needs to be told which one it is.
-    EnvironmentLabel->SetText(environment == "prod" ? version : version + "   Environment: " + environment);
+    EnvironmentLabel->SetText(fmt::format("Version: {}   Environment: {}", Platform::Device::Version(),
+                                          SdkManager::Instance()->Configuration.Environment));
 }
 
 void SettingsDialog::RotateLanguage() {
