@@ -10,6 +10,8 @@
 
 namespace {
 
+using TaskPtr = std::shared_ptr<ITaskModel>;
+
 double FirstTaskAmount() {
     const auto& active = PraloTasksManager::Instance()->ActiveTasks();
     const auto found = std::ranges::find(active, 1, &ITaskModel::TaskId);
@@ -78,7 +80,7 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     SkipTo(3);
     const auto tasks = PraloTasksManager::Instance();
     const auto bar = TaskBar::Instance();
-    const auto handOn = [&bar](const std::shared_ptr<ITaskModel>& task) {
+    const auto handOn = [&bar](const TaskPtr& task) {
         const auto reminders = TutorialInteractionRemindersManager::Instance();
         return reminders->IsRemainderActive("claim_task_" + std::to_string(bar->GetBarIndexForTask(*task)));
     };
@@ -98,6 +100,18 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     game_.Wait(6);
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
     EXPECT_TRUE(handOn(active[1]));
+
+    // A hand that went with its card, on a visit to the house, leaves the next finished task its own.
+    TaskBar::Instance()->Content->SetActive(false);
+    game_.Wait(0.5);
+    TaskBar::Instance()->Content->SetActive(true);
+    // The gate of this lesson lets hands onto the first two cards only.
+    const TaskPtr next = (*card)->TaskModel();
+    ASSERT_FALSE(next->IsComplete());
+    ASSERT_LT(bar->GetBarIndexForTask(*next), 2);
+    tasks->UpdateProgress(next, next->Objective - next->Amount);
+    game_.Wait(6);
+    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
 }
 
 }  // namespace

@@ -187,6 +187,10 @@ void TutorialTrigger_02::ListenForReminders() {
         PointAtClaim(*task);
     });
     WhileAlive(TasksManager::OnTaskCollected, &TutorialTrigger_02::ClaimCollected);
+    // Also when its card went out of sight: a task done later may have the hand then.
+    WhileAlive(TutorialInteractionRemindersManager::OnReminderRemoved, [this](const std::string& id) {
+        if (id == claimHandReminder_) claimHandTask_.reset();
+    });
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [] {
         if (ProgressionManager::Instance()->IsLevelComplete())
             TryReminder("tap_on_advance_level", RemindersPanel::TOP);
@@ -195,9 +199,11 @@ void TutorialTrigger_02::ListenForReminders() {
 
 bool TutorialTrigger_02::PointAtClaim(const ITaskModel& task) {
     claimHandTask_.reset();
+    claimHandReminder_.clear();
     const auto reminder = ClaimReminder(task);
     if (!reminder || !TryReminder(*reminder, RemindersPanel::TOP)) return false;
     claimHandTask_ = task.TaskId;
+    claimHandReminder_ = *reminder;
     return true;
 }
 
@@ -205,6 +211,7 @@ void TutorialTrigger_02::ClaimCollected(const TaskPtr& task) {
     if (claimHandTask_ != task->TaskId) return;
     if (const auto reminder = ClaimReminder(*task)) RemoveReminder(*reminder);
     claimHandTask_.reset();
+    claimHandReminder_.clear();
     for (const auto& card : TaskBar::Instance()->TasksGridItems) {
         const TaskPtr& waiting = card->TaskModel();
         if (waiting && waiting != task && waiting->IsComplete() && PointAtClaim(*waiting)) return;

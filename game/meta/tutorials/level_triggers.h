@@ -51,6 +51,7 @@ private:
     Subscription waitForPanel_;
     /// One card at a time has a hand to claim its task; when it is claimed, the next done task gets it.
     std::optional<int> claimHandTask_;
+    std::string claimHandReminder_;
 };
 
 /// Upgrading a Pibble, and upgrading a station.
