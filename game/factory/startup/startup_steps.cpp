@@ -1,8 +1,6 @@
 #include "game/factory/startup/startup_steps.h"
 
-#include "engine/animation/tween.h"
 #include "engine/core/fields.h"
-#include "engine/ui/canvas_group.h"
 #include "game/factory/pools/pools.h"
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
@@ -10,29 +8,8 @@
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
 
-void PraloCompanyLogoManager::Describe(Fields& fields) {
-    ILoadable::Describe(fields);
-    fields("Logos", Logos);
-    fields("StayTime", StayTime);
-    fields("FadeoutTime", FadeoutTime);
-    fields("DelayLoadingBar", DelayLoadingBar);
-    fields("MinDelayToLoadNextScene", MinDelayToLoadNextScene);
-}
-
-void PraloCompanyLogoManager::StartLoading() {
-    PraloLoadingScreenManager::Instance()->WaitForLogos = true;
-    StartRoutine(ShowLogos());
-}
-
-Routine PraloCompanyLogoManager::ShowLogos() {
-    co_await Seconds(StayTime);
-    if (Logos) Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
-    co_await Seconds(FadeoutTime + DelayLoadingBar);
-
-    PraloLoadingScreenManager::Instance()->WaitForLogos = false;
-    const float rest = MinDelayToLoadNextScene - DelayLoadingBar;
-    if (rest > 0) co_await RealSeconds(rest);
-    FinishedLoading(true);
+void PraloCompanyLogoManager::HoldLoadingBar(bool hold) {
+    PraloLoadingScreenManager::Instance()->WaitForLogos = hold;
 }
 
 void InstallationManager::Describe(Fields& fields) {

@@ -2,27 +2,13 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "sdk/foundation/scenes/company_logo_manager.h"
 #include "sdk/foundation/startup/singleton.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
-/// The logo splash, which holds back the first change of scene. Times are seconds.
-class PraloCompanyLogoManager : public ILoadable {
-public:
-    Ref<CanvasGroup> Logos;
-    float StayTime = 0;
-    float FadeoutTime = 0;
-    /// Both count from the end of the fade.
-    float DelayLoadingBar = 0;
-    float MinDelayToLoadNextScene = 0;
-
-    void Describe(Fields& fields) override;
-    void StartLoading() override;
-
-private:
-    Routine ShowLogos();
+/// The logo splash, which holds back the first change of scene, and the game's loading bar meanwhile.
+class PraloCompanyLogoManager : public CompanyLogoManager {
+protected:
+    void HoldLoadingBar(bool hold) override;
 };
 
 /// Finishes at once.

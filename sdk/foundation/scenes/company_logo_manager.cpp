@@ -17,15 +17,19 @@ void CompanyLogoManager::Describe(Fields& fields) {
 }
 
 void CompanyLogoManager::StartLoading() {
-    LoadingScreenManager::Instance()->WaitForLogos = true;
+    HoldLoadingBar(true);
     StartRoutine(ShowLogos());
+}
+
+void CompanyLogoManager::HoldLoadingBar(bool hold) {
+    LoadingScreenManager::Instance()->WaitForLogos = hold;
 }
 
 Routine CompanyLogoManager::ShowLogos() {
     co_await Seconds(StayTime);
-    Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
+    if (Logos) Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
     co_await Seconds(FadeoutTime + DelayLoadingBar);
-    LoadingScreenManager::Instance()->WaitForLogos = false;
+    HoldLoadingBar(false);
     const float remaining = MinDelayToLoadNextScene - DelayLoadingBar;
     if (remaining > 0) co_await RealSeconds(remaining);
     FinishedLoading(true);
