@@ -1,6 +1,5 @@
 #include "game/factory/belt/belt_layout.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/fields.h"

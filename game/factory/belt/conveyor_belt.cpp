@@ -22,7 +22,6 @@
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/startup/dependency_manager.h"
-#include "sdk/foundation/startup/game_mode_manager.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/player/current_mode.h"
-#include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/audio/audio_manager.h"
 
 namespace {
