@@ -27,7 +27,7 @@ void CompanyLogoManager::HoldLoadingBar(bool hold) {
 
 Routine CompanyLogoManager::ShowLogos() {
     co_await Seconds(StayTime);
-    if (Logos) Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
+    Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
     co_await Seconds(FadeoutTime + DelayLoadingBar);
     HoldLoadingBar(false);
     const float remaining = MinDelayToLoadNextScene - DelayLoadingBar;
