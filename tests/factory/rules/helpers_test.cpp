@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/factory/extensions/model_extensions.h"
 #include "game/factory/formatters/pralo_format_helper.h"
 #include "game/factory/helpers/behaviour_extension.h"
@@ -5,6 +9,7 @@
 #include "game/factory/player/current_mode.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "rules_fixture.h"
+#include "sdk/presentation/widgets/progress_bar.h"
 
 namespace {
 
@@ -59,6 +64,25 @@ TEST_F(RulesTest, TheLevelWonScreenGoesOnOnceAndLeavesWithTheLoadingScreen) {
     screen.ToggleBackground(false);
     EXPECT_FALSE(screen.LevelClearedContent->ActiveSelf());
     EXPECT_EQ(Analytics().Named("TimeUntilLoadingHidden").size(), 1);
+}
+
+TEST_F(RulesTest, TheLoadingBarShowsWhatIsLeftInStepsOfMoreThanATwentieth) {
+    StartAtLevel(0);
+    auto& screen = *Instantiate("loading_screen")->Get<PraloLoadingScreenManager>();
+    screen.ToggleBackground(false);
+    screen.ToggleBackground(true);
+    // Everything has loaded by now, so the progress is the weight of the start-up steps.
+    screen.SceneloadPercentageWeight = 0;
+    const std::vector<std::tuple<float, float, std::string>> frames{
+        {0.04F, 1, "0.00%"},      {0.36F, 0.64F, "36.00%"}, {0.33F, 0.64F, "36.00%"},
+        {0.40F, 0.64F, "36.00%"}, {0.42F, 0.58F, "42.00%"},
+    };
+    for (const auto& [progress, left, label] : frames) {
+        screen.DependencyPercentageWeight = progress;
+        Wait(1);
+        EXPECT_NEAR(screen.Progress->BarFill->Value(), left, 1e-4) << progress;
+        EXPECT_EQ(screen.Progress->Label->GetText(), label) << progress;
+    }
 }
 
 TEST_F(EngineTest, TheGamesFormatters) {
