@@ -3,66 +3,34 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "game/prelude.h"
-#include "sdk/foundation/startup/singleton.h"
+#include "sdk/foundation/scenes/loading_screen_manager.h"
 
-namespace Engine {
-class Text;
-}
-
-namespace TalwickSdk {
-class ProgressBar;
-}
-
-class PraloLoadingScreenManager : public Singleton<PraloLoadingScreenManager> {
+class PraloLoadingScreenManager : public LoadingScreenManager {
 public:
     Ref<GameObject> LoadingScreen;
-    Ref<GameObject> Background;
     Ref<GameObject> LevelClearedContent;
-    Ref<Text> PlayerIdLabel;
-    Ref<Text> EnvironmentLabel;
-    /// Its slider holds the part that is still to load.
-    Ref<ProgressBar> Progress;
     /// Seconds that the level-won screen stays.
     float MinTimeToShow = 0;
-    float DependencyPercentageWeight = 0.7F;
-    float SceneloadPercentageWeight = 0.3F;
-    bool AutoShowOnSceneLoad = true;
-    bool AutoHideOnSceneDoneLoading = false;
-    /// The bar stands still while this is set.
-    bool WaitForLogos = false;
+
+    static Ref<PraloLoadingScreenManager> Instance() { return InstanceAs<PraloLoadingScreenManager>(); }
 
     void Describe(Fields& fields) override;
 
-    virtual void ToggleBackground(bool visible);
-    bool IsVisible() const { return isVisible_; }
+    void ToggleBackground(bool visible) override;
     /// Calls `continuation` after MinTimeToShow.
     void ShowLevelWon(std::function<void()> continuation);
     void Continue();
     void OnSceneLoaded();
 
 protected:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnUpdate() override;
-
-    virtual void PopulatePlayerIdLabel();
-    virtual void PopulateEnvironmentLabel();
-    virtual void PopulateLoadingProgressLabel(float progress);
+    /// The slider holds the part that is still to load, and moves only by more than a step.
+    void ShowProgress(float progress) override;
 
 private:
-    void OnStartLoadingScene();
-    void PlayerInitialized();
-    void PlayerAuthenticated(const std::string& playerId);
     void ResetBar();
 
     std::function<void()> callback_;
-    std::string environment_;
-    std::string playerId_;
     float currentValue_ = 0;
-    float maxPercentageLoaded_ = 0;
-    bool isFirstLoad_ = true;
-    bool isVisible_ = false;
 };

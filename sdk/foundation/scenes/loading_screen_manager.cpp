@@ -1,5 +1,7 @@
 #include "sdk/foundation/scenes/loading_screen_manager.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/ui/text.h"
@@ -13,6 +15,14 @@
 #include "sdk/presentation/widgets/progress_bar.h"
 
 namespace TalwickSdk {
+namespace {
+
+/// A part that is not a number counts as nothing.
+float Weighted(float progress, float weight) {
+    return std::isnan(progress) ? 0 : progress * weight;
+}
+
+}  // namespace
 
 void LoadingScreenManager::Describe(Fields& fields) {
     Singleton::Describe(fields);
@@ -47,8 +57,8 @@ void LoadingScreenManager::OnStart() {
 void LoadingScreenManager::OnUpdate() {
     if (WaitForLogos || !isVisible_) return;
     const auto loader = DependencyManager::Instance();
-    const float value = TalwickSceneManager::PercentageLoaded() * SceneloadPercentageWeight +
-                        (loader ? loader->PercentageLoaded() * DependencyPercentageWeight : 0);
+    const float value = Weighted(TalwickSceneManager::PercentageLoaded(), SceneloadPercentageWeight) +
+                        Weighted(loader ? loader->PercentageLoaded() : 0, DependencyPercentageWeight);
     maxPercentageLoaded_ = std::max(maxPercentageLoaded_, value);
     ShowProgress(maxPercentageLoaded_);
 }
@@ -67,7 +77,7 @@ void LoadingScreenManager::ToggleBackground(bool visible) {
     Progress->UpdateValues(0, 1, /*animate=*/false, /*independentTimeScale=*/true);
     const auto analytics = AnalyticsManager::Instance();
     if (std::exchange(isFirstLoad_, false) && analytics) {
-        analytics->TrackCustomEvent("TimeUntilLoadingHidden", {{"Time", Time::Real()}});
+        analytics->TrackCustomEvent("TimeUntilLoadingHidden", {{"Time", static_cast<float>(Time::Real())}});
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void Describe(Fields& fields) override;
 
     virtual void ToggleBackground(bool visible);
+    bool IsVisible() const { return isVisible_; }
 
 protected:
     void OnCreate() override;
