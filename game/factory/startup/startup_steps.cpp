@@ -3,14 +3,9 @@
 #include "engine/core/fields.h"
 #include "game/factory/pools/pools.h"
 #include "game/factory/progression/progression_manager.h"
-#include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/meta/navigation/navigation_buttons.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
-
-void PraloCompanyLogoManager::HoldLoadingBar(bool hold) {
-    PraloLoadingScreenManager::Instance()->WaitForLogos = hold;
-}
 
 void InstallationManager::Describe(Fields& fields) {
     ILoadable::Describe(fields);

@@ -5,11 +5,9 @@
 #include "sdk/foundation/scenes/company_logo_manager.h"
 #include "sdk/foundation/startup/singleton.h"
 
-/// The logo splash, which holds back the first change of scene, and the game's loading bar meanwhile.
-class PraloCompanyLogoManager : public CompanyLogoManager {
-protected:
-    void HoldLoadingBar(bool hold) override;
-};
+/// The logo splash, which holds back the first change of scene. It is the SDK's, which holds the loading bar
+/// of PraloLoadingScreenManager meanwhile.
+class PraloCompanyLogoManager : public CompanyLogoManager {};
 
 /// Finishes at once.
 class InstallationManager : public ILoadable {

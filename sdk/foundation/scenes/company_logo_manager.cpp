@@ -17,19 +17,15 @@ void CompanyLogoManager::Describe(Fields& fields) {
 }
 
 void CompanyLogoManager::StartLoading() {
-    HoldLoadingBar(true);
+    LoadingScreenManager::Instance()->WaitForLogos = true;
     StartRoutine(ShowLogos());
-}
-
-void CompanyLogoManager::HoldLoadingBar(bool hold) {
-    LoadingScreenManager::Instance()->WaitForLogos = hold;
 }
 
 Routine CompanyLogoManager::ShowLogos() {
     co_await Seconds(StayTime);
     Tween::Fade(Logos, 0, FadeoutTime).Unscaled();
     co_await Seconds(FadeoutTime + DelayLoadingBar);
-    HoldLoadingBar(false);
+    LoadingScreenManager::Instance()->WaitForLogos = false;
     const float remaining = MinDelayToLoadNextScene - DelayLoadingBar;
     if (remaining > 0) co_await RealSeconds(remaining);
     FinishedLoading(true);

@@ -21,10 +21,6 @@ public:
     void Describe(Fields& fields) override;
     void StartLoading() override;
 
-protected:
-    /// Holds the loading bar still, or lets it go. A game with a loading screen of its own holds that.
-    virtual void HoldLoadingBar(bool hold);
-
 private:
     Routine ShowLogos();
 };
