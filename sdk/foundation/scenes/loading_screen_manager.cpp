@@ -43,9 +43,8 @@ void LoadingScreenManager::OnCreate() {
     WhileAlive(SceneEvents::OnSceneLoaded, [this] {
         if (AutoHideOnSceneDoneLoading) ToggleBackground(false);
     });
-    WhileAlive(PlayerEvents::OnPlayerInitialized,
-               [this] { ShowPlayerId(PlayerManager::Instance()->GetPlayerId()); });
-    WhileAlive(PlayerManager::OnPlayerIdSet, &LoadingScreenManager::ShowPlayerId);
+    WhileAlive(PlayerEvents::OnPlayerInitialized, &LoadingScreenManager::PlayerInitialized);
+    WhileAlive(PlayerManager::OnPlayerIdSet, &LoadingScreenManager::PlayerAuthenticated);
 }
 
 void LoadingScreenManager::OnStart() {
@@ -86,7 +85,11 @@ void LoadingScreenManager::StartLoadingScene() {
     if (AutoShowOnSceneLoad) ToggleBackground(true);
 }
 
-void LoadingScreenManager::ShowPlayerId(const std::string& playerId) {
+void LoadingScreenManager::PlayerInitialized() {
+    PlayerAuthenticated(PlayerManager::Instance()->GetPlayerId());
+}
+
+void LoadingScreenManager::PlayerAuthenticated(const std::string& playerId) {
     if (playerId.empty()) return;
     playerId_ = playerId;
     PopulatePlayerIdLabel();

@@ -46,7 +46,8 @@ protected:
 
 private:
     void StartLoadingScene();
-    void ShowPlayerId(const std::string& playerId);
+    void PlayerInitialized();
+    void PlayerAuthenticated(const std::string& playerId);
 
     std::string environment_;
     std::string playerId_;
