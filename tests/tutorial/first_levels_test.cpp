@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/factory/progression/pralo_tasks_manager.h"
+#include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tutorials/reminders_manager.h"
@@ -11,6 +12,15 @@
 namespace {
 
 using TaskPtr = std::shared_ptr<ITaskModel>;
+using Tab = NavigationHud::NavigationButtonState;
+
+std::size_t ClaimHands() {
+    return Drive::FindNamed("BarReminders/TutorialInteractionPointer").size();
+}
+
+void Finish(const TaskPtr& task) {
+    PraloTasksManager::Instance()->UpdateProgress(task, task->Objective - task->Amount);
+}
 
 double FirstTaskAmount() {
     const auto& active = PraloTasksManager::Instance()->ActiveTasks();
@@ -112,6 +122,36 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+}
+
+TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {
+    SkipTo(3);
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    ASSERT_GE(active.size(), 2U);
+    Finish(active[0]);
+    Finish(active[1]);
+
+    // Gone before the hand came, and while it was there. The house opens later in the game than the lessons
+    // that give these hands, but what the floor hears of it is the same.
+    const auto go = [](Tab tab) { NavigationHud::Instance()->SetNewState(tab); };
+    for (const double before : {1.0, 6.0}) {
+        game_.Wait(before);
+        go(Tab::LAB);
+        game_.Wait(6);
+        ASSERT_EQ(ClaimHands(), 0U);
+        go(Tab::WORKSHOP);
+        game_.Wait(6);
+        EXPECT_EQ(ClaimHands(), 1U) << "back after " << before << " s";
+    }
+}
+
+TEST_F(FirstTimeTest, AFinishedTaskHasAHandAfterARestart) {
+    SkipTo(3);
+    Finish(PraloTasksManager::Instance()->ActiveTasks().front());
+    game_.Wait(1);
+    Restart();
+    game_.Wait(6);
+    EXPECT_EQ(ClaimHands(), 1U);
 }
 
 }  // namespace

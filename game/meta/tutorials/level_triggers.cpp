@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/factory/belt/conveyor_belt.h"
 #include "game/factory/camera/scene_raycaster.h"
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/generators/pralo_resource_generator_manager.h"
@@ -14,6 +15,7 @@
 #include "game/factory/progression/progression_manager.h"
 #include "game/factory/station_dialog/station_dialog.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
+#include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/prestige/prestige_dialog.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
@@ -191,6 +193,11 @@ void TutorialTrigger_02::ListenForReminders() {
     WhileAlive(TutorialInteractionRemindersManager::OnReminderRemoved, [this](const std::string& id) {
         if (id == claimHandReminder_) claimHandTask_.reset();
     });
+    WhileAlive(NavigationHud::OnStateChange, [this](NavigationHud::NavigationButtonState tab) {
+        if (tab == NavigationHud::NavigationButtonState::WORKSHOP) PointAgainAtAFinishedTask();
+    });
+    // After a restart too, when no task is finished anew.
+    WhileAlive(ConveyorBelt::OnBeltInitialized, &TutorialTrigger_02::PointAgainAtAFinishedTask);
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [] {
         if (ProgressionManager::Instance()->IsLevelComplete())
             TryReminder("tap_on_advance_level", RemindersPanel::TOP);
@@ -207,15 +214,27 @@ bool TutorialTrigger_02::PointAtClaim(const ITaskModel& task) {
     return true;
 }
 
+void TutorialTrigger_02::PointAtAFinishedTask(const TaskPtr& except) {
+    for (const auto& card : TaskBar::Instance()->TasksGridItems) {
+        const TaskPtr& waiting = card->TaskModel();
+        if (waiting && waiting != except && waiting->IsComplete() && PointAtClaim(*waiting)) return;
+    }
+}
+
+void TutorialTrigger_02::PointAgainAtAFinishedTask() {
+    const auto reminders = TutorialInteractionRemindersManager::Instance();
+    const bool isOnItsWay = claimHandTask_ && TaskBar::Instance()->IsTaskReadyToCollect(*claimHandTask_) &&
+                            (reminders->IsRemainderActive(claimHandReminder_) ||
+                             reminders->IsReminderScheduled(claimHandReminder_));
+    if (!isOnItsWay) PointAtAFinishedTask();
+}
+
 void TutorialTrigger_02::ClaimCollected(const TaskPtr& task) {
     if (claimHandTask_ != task->TaskId) return;
     if (const auto reminder = ClaimReminder(*task)) RemoveReminder(*reminder);
     claimHandTask_.reset();
     claimHandReminder_.clear();
-    for (const auto& card : TaskBar::Instance()->TasksGridItems) {
-        const TaskPtr& waiting = card->TaskModel();
-        if (waiting && waiting != task && waiting->IsComplete() && PointAtClaim(*waiting)) return;
-    }
+    PointAtAFinishedTask(task);
 }
 
 void TutorialTrigger_02::StationDialogShown() {

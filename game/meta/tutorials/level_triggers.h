@@ -46,6 +46,11 @@ private:
     void MachineClicked(const std::string& station);
     /// Whether the hand was let through.
     bool PointAtClaim(const ITaskModel& task);
+    /// At the first finished task that the gate lets a hand onto, but that one.
+    void PointAtAFinishedTask(const std::shared_ptr<ITaskModel>& except = nullptr);
+    /// Once the floor is in sight again. Its hand may have gone with the cards, or have come due while they
+    /// were out of sight, which leaves nothing behind.
+    void PointAgainAtAFinishedTask();
     void ClaimCollected(const std::shared_ptr<ITaskModel>& task);
 
     Subscription waitForPanel_;

@@ -86,6 +86,10 @@ bool TutorialInteractionRemindersManager::IsRemainderActive(const std::string& i
     return std::ranges::count(activeReminders_, id, &ActiveInteractionReminderModel::Id) != 0;
 }
 
+bool TutorialInteractionRemindersManager::IsReminderScheduled(const std::string& id) const {
+    return std::ranges::count(scheduledReminders_, id, &ScheduledInteractionReminderModel::Id) != 0;
+}
+
 void TutorialInteractionRemindersManager::OnLateUpdate() {
     for (const std::string& id : std::exchange(remindersToRemove_, {})) Remove(id);
     AttemptDueReminders();

@@ -61,6 +61,8 @@ public:
                                       bool useIndicatorHighlightAnimations, RemindersPanel panel);
     /// Whether a hand is on the screen for it.
     bool IsRemainderActive(const std::string& id) const;
+    /// Whether a request for it is waiting for its time.
+    bool IsReminderScheduled(const std::string& id) const;
     /// At the end of the frame, takes one waiting request away, or else one hand.
     void TryRemoveReminder(const std::string& reminderId) { remindersToRemove_.push_back(reminderId); }
 
