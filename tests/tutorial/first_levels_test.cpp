@@ -4,6 +4,7 @@
 
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/meta/navigation/navigation_hud.h"
+#include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tutorials/reminders_manager.h"
@@ -152,6 +153,25 @@ TEST_F(FirstTimeTest, AFinishedTaskHasAHandAfterARestart) {
     Restart();
     game_.Wait(6);
     EXPECT_EQ(ClaimHands(), 1U);
+}
+
+TEST_F(FirstTimeTest, TheLessonAfterTheHousesFirstStoryWaitsForTheSettings) {
+    SkipTo(4);
+    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 30));
+    game_.Tap("Narrator/Continue");
+    game_.Wait(1);
+    game_.Tap("Narrator/Continue");
+    // Fumbo's smile ends the story.
+    game_.Wait(1.3);
+    ASSERT_TRUE(MetaAnimationSequenceManager::Instance()->IsPlayingSequence());
+    game_.Tap("Settings");
+    game_.Wait(4);
+    EXPECT_NE(Stage(), "L4_00_MetaIntro_01_GrantCurrency");
+    EXPECT_TRUE(Drive::CanTap("SettingsDialog/Close")) << "the paint's reveal covers the settings";
+    game_.Tap("SettingsDialog/Close");
+    game_.Wait(2);
+    EXPECT_EQ(Stage(), "L4_00_MetaIntro_01_GrantCurrency");
+    EXPECT_TRUE(Sees("RevealPanel"));
 }
 
 }  // namespace

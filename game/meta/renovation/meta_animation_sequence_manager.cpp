@@ -54,8 +54,9 @@ std::shared_ptr<Segment> MetaAnimationSequenceManager::Take() {
 }
 
 void MetaAnimationSequenceManager::Next() {
-    if (nextSegment_ == currentSecuence_.size()) return Finish();
+    // What follows the scene, often a lesson, waits as well. One without segments has no moment to wait in.
     if (WaitForTheDialogs()) return;
+    if (nextSegment_ == currentSecuence_.size()) return Finish();
     const std::function<void()> advance = Guarded([this] { Next(); });
 
     if (const auto character = Take<MetaAnimationSequenceSegmentCharacterModel>()) {
@@ -75,7 +76,7 @@ void MetaAnimationSequenceManager::Next() {
 
 bool MetaAnimationSequenceManager::WaitForTheDialogs() {
     const auto panels = PanelManagerInstance::Instance();
-    if (!panels || !panels->IsSomethingShowing()) return false;
+    if (currentSecuence_.empty() || !panels || !panels->IsSomethingShowing()) return false;
     waitForDialogs_.Cancel();
     waitForDialogs_ = WhileAlive(PanelsEvents::OnPanelHidden, [this] {
         if (PanelManagerInstance::Instance()->IsSomethingShowing()) return;

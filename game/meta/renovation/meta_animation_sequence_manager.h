@@ -19,8 +19,8 @@ public:
 
 private:
     void Next();
-    /// A dialog the player opened stays on top: the scene goes on once every dialog is closed. Whether
-    /// it has to wait.
+    /// A dialog the player opened stays on top: the scene goes on, or ends, once every dialog is closed.
+    /// Whether it has to wait.
     bool WaitForTheDialogs();
     /// The next segment, if it is of that kind.
     template <class Segment>

@@ -122,6 +122,19 @@ TEST_F(SequenceTest, TheStoryWaitsUntilTheDialogsThePlayerOpenedAreClosed) {
     EXPECT_TRUE(Drive::SeesText("hello"));
 }
 
+TEST_F(SequenceTest, TheStoryEndsOnceTheDialogOpenedInItsLastMomentIsClosed) {
+    Story().ExecuteSequence("Smile", {Feels("Fumbo", Emote::SMILE_1)});
+    game_.Wait(1.5);
+    game_.Tap("Settings");
+    game_.Wait(3);
+    EXPECT_TRUE(finished_.empty());
+    EXPECT_TRUE(Story().IsPlayingSequence());
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_THAT(finished_, ElementsAre("Smile"));
+    ExpectCameraAndTabsFree();
+}
+
 TEST_F(SequenceTest, TheNarratorCallsBackOnceHoweverOftenThePlayerTaps) {
     Narrate({Line("first"), Line("second"), Line("third", NarratorAction::NONE, true)}, true);
     NarratorDialog::Instance()->Next();
