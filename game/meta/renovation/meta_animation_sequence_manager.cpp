@@ -54,7 +54,7 @@ std::shared_ptr<Segment> MetaAnimationSequenceManager::Take() {
 }
 
 void MetaAnimationSequenceManager::Next() {
-    // What follows the scene, often a lesson, waits as well. One without segments has no moment to wait in.
+    // Before the end too, since a lesson may follow the scene.
     if (WaitForTheDialogs()) return;
     if (nextSegment_ == currentSecuence_.size()) return Finish();
     const std::function<void()> advance = Guarded([this] { Next(); });
@@ -76,6 +76,7 @@ void MetaAnimationSequenceManager::Next() {
 
 bool MetaAnimationSequenceManager::WaitForTheDialogs() {
     const auto panels = PanelManagerInstance::Instance();
+    // A scene without segments ends before it is asked for has returned.
     if (currentSecuence_.empty() || !panels || !panels->IsSomethingShowing()) return false;
     waitForDialogs_.Cancel();
     waitForDialogs_ = WhileAlive(PanelsEvents::OnPanelHidden, [this] {
