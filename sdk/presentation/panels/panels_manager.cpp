@@ -33,10 +33,12 @@ void Report(const PanelModel& panel, const std::string& action) {
                                                           panel.Config.PanelName, "Panel");
 }
 
-bool HasObject(const PanelModel& panel) {
+/// The caller's class heads the error line, as if it had logged the line itself.
+bool HasObject(const PanelModel& panel, LogHelper::Caller caller = LogHelper::Caller::current()) {
     if (panel.PanelGO) return true;
     LogHelper::LogError(
-        fmt::format("PanelsManager :: PanelGameObject is missing in panel: {}", panel.Config.PanelName));
+        fmt::format("PanelsManager :: PanelGameObject is missing in panel: {}", panel.Config.PanelName),
+        caller);
     return false;
 }
 
