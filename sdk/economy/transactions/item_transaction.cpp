@@ -30,10 +30,10 @@ public:
     Opening& operator=(const Opening&) = delete;
     ~Opening() { Open().pop_back(); }
 
-    /// False, with an error line, when the item was found inside itself.
-    bool MayProceed() const {
+    /// False, with an error line headed by the caller's class, when the item was found inside itself.
+    bool MayProceed(LogHelper::Caller caller = LogHelper::Caller::current()) const {
         if (!HoldsOtherItems(item_) || std::ranges::count(Open(), &item_) == 1) return true;
-        LogHelper::LogError(fmt::format("Item '{}' contains itself", item_.ItemName));
+        LogHelper::LogError(fmt::format("Item '{}' contains itself", item_.ItemName), caller);
         return false;
     }
 
