@@ -11,6 +11,8 @@ struct PriceWriter {
     bool Spaced;
     int IconScale;
     bool Debug;
+    /// Whose class heads the warnings, as if it had logged them itself.
+    LogHelper::Caller Caller;
 
     std::string Write(const ICost* cost) const {
         if (const auto* currency = dynamic_cast<const CurrencyCost*>(cost)) return WriteCurrency(*currency);
@@ -78,7 +80,7 @@ struct PriceWriter {
     }
 
     void Warn(std::string_view warning) const {
-        if (Debug) LogHelper::LogWarning(warning);
+        if (Debug) LogHelper::LogWarning(warning, Caller);
     }
 };
 }  // namespace
@@ -96,5 +98,5 @@ bool CostExtension::IsNull(const ICost* cost, bool debug) {
 }
 
 std::string CostExtension::Localized(const ICost* cost, bool spaced, int iconScale, bool debug) {
-    return PriceWriter{spaced, iconScale, debug}.Write(cost);
+    return PriceWriter{spaced, iconScale, debug, LogHelper::Caller::current()}.Write(cost);
 }

@@ -40,13 +40,16 @@ std::string SpriteKeyOf(const ItemTransaction& transaction) {
     return item ? item->SpriteKey : "";
 }
 
+/// The caller's class heads the error line, as if it had logged the line itself.
 std::optional<int> GrantedAmount(const TransactionResultModel* result, const std::string& key,
-                                 std::string_view wanted) {
+                                 std::string_view wanted,
+                                 LogHelper::Caller caller = LogHelper::Caller::current()) {
     if (result != nullptr && result->Currencies.contains(key)) return result->Currencies.at(key);
     const std::string reason = result == nullptr ? "Null transaction result model instance."
                                                  : fmt::format("Currency '{}' key not found.", key);
     LogHelper::LogError(
-        fmt::format("Unable to get currency {} from the transaction result model. {}", wanted, reason));
+        fmt::format("Unable to get currency {} from the transaction result model. {}", wanted, reason),
+        caller);
     return std::nullopt;
 }
 }  // namespace
