@@ -12,8 +12,10 @@ namespace {
 /// A flight's object is kept this long after the landing, for its burst to die down.
 constexpr double LingerSeconds = 2;
 
-Ref<RectTransform> NoTarget(const std::string& reason) {
-    LogHelper::LogWarning("Unable to get target transform. " + reason);
+/// The caller's class heads the warning, as if it had logged the line itself.
+Ref<RectTransform> NoTarget(const std::string& reason,
+                            LogHelper::Caller caller = LogHelper::Caller::current()) {
+    LogHelper::LogWarning("Unable to get target transform. " + reason, caller);
     return nullptr;
 }
 
