@@ -28,6 +28,7 @@ std::string Replaced(const Replacements& replacements, const std::string& key, c
 struct QueueBuilder {
     const Replacements& Texts;
     const Replacements& Animations;
+    LogHelper::Caller Caller;
     std::deque<std::shared_ptr<const PraloRevealEntryModel>> Queue;
 
     void Add(const std::string& key, std::string sprite, const std::string& text, std::string flying = {},
@@ -93,7 +94,7 @@ struct QueueBuilder {
 
     /// Only whoever granted a boost can say what it does.
     void AddBoost(const std::string& key, const std::string& errorWithoutText) {
-        if (!Texts.contains(key)) LogHelper::LogError(errorWithoutText);
+        if (!Texts.contains(key)) LogHelper::LogError(errorWithoutText, Caller);
         Add(key, GetItemIconMappedName(key), "");
     }
 };
@@ -115,8 +116,9 @@ void PraloRevealPibbleEntryModel::Add(std::string pibbleId, std::string spriteKe
 }
 
 std::deque<std::shared_ptr<const PraloRevealEntryModel>> MakeRevealEntries(
-    const TransactionResultModel& result, const Replacements& texts, const Replacements& animations) {
-    QueueBuilder builder{texts, animations, {}};
+    const TransactionResultModel& result, const Replacements& texts, const Replacements& animations,
+    LogHelper::Caller caller) {
+    QueueBuilder builder{texts, animations, caller, {}};
     builder.AddCurrencies(result);
     builder.AddCreatures(result.Items);
     builder.AddOtherItems(result.Items);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/meta/reveal/pralo_reveal_panel.h"
+#include "sdk/foundation/helpers/log_helper.h"
 
 /// One icon with its text.
 class PraloRevealEntryModel {
@@ -63,7 +64,8 @@ private:
 };
 
 /// Currencies, the box of creatures, other items, and then points and boosts. Resources and decorations
-/// are not shown.
+/// are not shown. The caller's class heads the error lines, as if it had logged them itself.
 std::deque<std::shared_ptr<const PraloRevealEntryModel>> MakeRevealEntries(
     const TransactionResultModel& result, const PraloRevealPanel::Replacements& texts,
-    const PraloRevealPanel::Replacements& animations);
+    const PraloRevealPanel::Replacements& animations,
+    LogHelper::Caller caller = LogHelper::Caller::current());
