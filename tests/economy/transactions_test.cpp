@@ -143,9 +143,9 @@ TEST_F(TransactionsTest, ItemsThatWouldNeverFinishOpeningEndWithAnError) {
     Grant("free", 1);
     ExpectError("has a Value below 1");
     Grant("mirror", 1);
-    ExpectError("'mirror' contains itself");
+    ExpectError("ItemTransaction</color> :: Item 'mirror' contains itself");
     Grant("egg", 1);
-    ExpectError("'egg' contains itself");
+    ExpectError("ItemTransaction</color> :: Item 'egg' contains itself");
     EXPECT_EQ(Owned("gem"), 1);
 }
 
