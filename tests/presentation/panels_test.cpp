@@ -20,15 +20,17 @@ protected:
             {"Name": "Originals", "Children": [
                 {"Name": "A", "Template": "panel"}, {"Name": "B", "Template": "panel"}, {"Name": "C", "Template": "panel"},
                 {"Name": "Narrow", "Template": "panel", "Rect": {"Size": [900, 500]},
-                 "Components": {"PanelAnimatorGameObject": {"MaxWidth": 600, "MaxHeight": 800}}}]},
+                 "Components": {"PanelAnimatorGameObject": {"MaxWidth": 600, "MaxHeight": 800}}},
+                {"Name": "Bare"}]},
             {"Name": "Pool", "Components": {"ObjectPool": {"ObjectPoolAssets": [
-                {"TemplateReference": "A"}, {"TemplateReference": "B"}, {"TemplateReference": "C"}, {"TemplateReference": "Narrow"}]}}},
+                {"TemplateReference": "A"}, {"TemplateReference": "B"}, {"TemplateReference": "C"}, {"TemplateReference": "Narrow"},
+                {"TemplateReference": "Bare"}]}}},
             {"Name": "Behind", "Template": "button", "Rect": {"Anchor": "Bottom"},
              "Components": {"Button": {"OnClick": {"Call": "Label.SetText", "With": "tapped"}}}},
             {"Name": "Panels", "Components": {"PanelsManager": {"UIPool": "Pool", "UseOverlay": true,
                 "OverlayWithAnimation": true, "Panels": [
                 {"PanelName": "A"}, {"PanelName": "B"}, {"PanelName": "C", "AcceptHardwareBack": false},
-                {"PanelName": "Narrow"}, {"PanelName": "NotPooled"}]}}}]})");
+                {"PanelName": "Narrow"}, {"PanelName": "NotPooled"}, {"PanelName": "Bare"}]}}}]})");
         Manager = canvas.GetInChildren<PanelsManager>();
         // Panels run on the real clock.
         Time::SetScale(0);
@@ -200,6 +202,14 @@ TEST_F(PanelsTest, APanelThatCannotBeMadeDoesNotBlockTheQueue) {
     Open("A", Queue);
     Open("Unknown", ClearStack);
     ExpectError("(Unknown) couldn't be instantiated");
+    EXPECT_EQ(Visible(), "|A");
+}
+
+TEST_F(PanelsTest, APanelWithoutItsObjectIsShownAndHiddenAsAnErrorLineOnly) {
+    Open("Bare");
+    ExpectError("PanelsManager</color> :: PanelsManager :: PanelGameObject is missing in panel: Bare");
+    Open("A", ClearStack);
+    ExpectError("PanelsManager</color> :: PanelsManager :: PanelGameObject is missing in panel: Bare");
     EXPECT_EQ(Visible(), "|A");
 }
 
