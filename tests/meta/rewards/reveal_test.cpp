@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/factory/extensions/model_extensions.h"
 #include "game/factory/player/pralo_player_manager.h"
 #include "game/meta/flying_resources/flying_resource_handler.h"
 #include "game/meta/reveal/reveal_entries.h"
@@ -186,6 +187,28 @@ TEST_F(RevealTest, NothingFliesWithoutATarget) {
     EXPECT_FALSE(handler->Run("marbles", *handler->GetRect()));
     EXPECT_TRUE(game_.Logged("Rect transform for 'marbles' resource key not found"));
     EXPECT_EQ(handler->Owner().ChildCount(), 0);
+}
+
+TEST_F(RevealTest, LinesAreHeadedByTheClassThatWasAskedNotByItsHelpers) {
+    reward_.CustomResult["speedup"] = 1;
+    Show();
+    game_.Wait(1);
+    EXPECT_FALSE(FlyingResourceHandler::Instance()->TryGetTargetRectTransform("marbles"));
+    EXPECT_EQ(CostExtension::Localized(nullptr, false, 100, true), "");
+    EXPECT_FALSE(TransactionResultModelExtension::GetCurrencyLocalizationForLootbox(&reward_, "hard"));
+
+    for (
+        const char* line :
+        {"PraloRevealPanel :: Missing custom localization for the speed up reveal dialog",
+         "FlyingResourceHandler :: Unable to get target transform. Rect transform for 'marbles' resource key "
+         "not found",
+         "CostExtension :: Unable to the localized cost. Null source cost instance",
+         "TransactionResultModelExtension :: Unable to get currency localization from the transaction result "
+         "model. Currency 'hard' key not found."}) {
+        EXPECT_TRUE(game_.Logged(line)) << line;
+    }
+    game_.ExpectError("Missing custom localization");
+    game_.ExpectError("Unable to get currency localization");
 }
 
 TEST_F(RevealTest, ABoxShowsEachCreatureInTurnAndCanBeUsedAgain) {
