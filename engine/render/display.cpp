@@ -9,6 +9,18 @@
 #include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The software renderer compiles its shaders on the thread that draws, and its compiler keeps thread-local
+/// data that the C library places in a block of the heap. The sanitizer guesses the bounds of such a block
+/// from a header that the C library stopped writing long ago: whenever the block starts 16 bytes into a page,
+/// it reads the allocator's own header in its place, and the leak check at exit scans from a small bogus
+/// address and crashes. Without the guess, the check still scans these blocks, as allocations of the dynamic
+/// linker.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Engine {
 namespace {
 
