@@ -15,6 +15,11 @@ int ToPixel(float position) {
     return Truncate(std::round(position));
 }
 
+void Write(SDL_Texture* texture, int x, int y, const Bitmap& pixels) {
+    const SDL_Rect area{x, y, pixels.Width, pixels.Height};
+    SDL_UpdateTexture(texture, &area, pixels.Bytes.data(), pixels.Pitch());
+}
+
 }  // namespace
 
 Texture Batch::MakeTexture(const Bitmap& pixels) const {
@@ -23,13 +28,19 @@ Texture Batch::MakeTexture(const Bitmap& pixels) const {
     if (created == nullptr) return nullptr;
     Texture texture(created, SDL_DestroyTexture);
     SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
-    Upload(texture, 0, 0, pixels);
+    // Nothing has drawn with a new texture yet, so it can be filled at once.
+    Write(created, 0, 0, pixels);
     return texture;
 }
 
-void Batch::Upload(const Texture& texture, int x, int y, const Bitmap& pixels) {
-    const SDL_Rect area{x, y, pixels.Width, pixels.Height};
-    SDL_UpdateTexture(texture.get(), &area, pixels.Bytes.data(), pixels.Pitch());
+void Batch::Upload(const Texture& texture, int x, int y, Bitmap pixels) {
+    waiting_.push_back({texture, x, y, std::move(pixels)});
+}
+
+void Batch::Begin(float screenHeight) {
+    for (const Waiting& waiting : waiting_) Write(waiting.Target.get(), waiting.X, waiting.Y, waiting.Pixels);
+    waiting_.clear();
+    screenHeight_ = screenHeight;
 }
 
 void Batch::AddQuad(const Brush& brush, const Affine& toScreen, const Rect& area, const Rect& part,

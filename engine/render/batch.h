@@ -1,5 +1,9 @@
 // The only code that hands triangles and textures to the graphics library. It gathers quads for as long as
 // their texture, blending and clip stay the same. The Display owns it.
+//
+// Pixels written into a texture that this frame has already drawn with are held back until the next frame
+// begins: writing into a texture in use makes the graphics library finish everything drawn so far first,
+// which costs about as much as a whole frame each time.
 #pragma once
 
 #include <array>
@@ -8,13 +12,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Engine {
-
-struct Bitmap;
 
 /// Must not outlive the Display.
 using Texture = std::shared_ptr<SDL_Texture>;
@@ -34,10 +37,13 @@ public:
 
     /// Null if the device refuses it.
     Texture MakeTexture(const Bitmap& pixels) const;
-    /// `x` and `y` are from the texture's top left.
-    static void Upload(const Texture& texture, int x, int y, const Bitmap& pixels);
+    /// `x` and `y` are from the texture's top left. The pixels reach the texture when the next frame begins.
+    void Upload(const Texture& texture, int x, int y, Bitmap pixels);
+    /// Whether pixels are waiting for the next frame.
+    bool IsWaiting() const { return !waiting_.empty(); }
 
-    void Begin(float screenHeight) { screenHeight_ = screenHeight; }
+    /// Writes the waiting pixels, then starts a frame.
+    void Begin(float screenHeight);
     /// `part` is in fractions of the picture from its bottom left.
     void AddQuad(const Brush& brush, const Affine& toScreen, const Rect& area, const Rect& part, Color color);
     void Flush();
@@ -49,7 +55,15 @@ private:
         std::array<std::uint8_t, 4> Tint;
     };
 
+    struct Waiting {
+        Texture Target;
+        int X = 0;
+        int Y = 0;
+        Bitmap Pixels;
+    };
+
     SDL_Renderer* renderer_;
+    std::vector<Waiting> waiting_;
     float screenHeight_ = 0;
     Brush brush_;
     std::vector<Vertex> vertices_;

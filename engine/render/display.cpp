@@ -200,6 +200,10 @@ void Display::Draw() {
     parts_->Quads.Flush();
 }
 
+bool Display::IsComplete() const {
+    return !parts_->Quads.IsWaiting();
+}
+
 void Display::Present() {
     if (parts_->Options.Offscreen) {
         SDL_RenderFlush(parts_->Renderer.get());
@@ -210,6 +214,7 @@ void Display::Present() {
 
 Bitmap Display::Capture() {
     Draw();
+    if (!IsComplete()) Draw();
     const SDL_Rect viewport = parts_->Viewport();
     Bitmap pixels = Bitmap::Blank(viewport.w, viewport.h);
     if (SDL_RenderReadPixels(parts_->Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Bytes.data(),

@@ -45,12 +45,14 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
     void SetIcon(const Sprite& sprite);
 
-    /// Draws the running scene.
+    /// Draws the running scene. A picture or letter drawn for the first time shows from the next Draw.
     void Draw();
+    /// Whether the last Draw showed everything it drew.
+    bool IsComplete() const;
     /// Shows what was drawn. It does not wait for the monitor: the host paces the frames.
     void Present();
 
-    /// These draw the scene afresh. SavePng throws DisplayError.
+    /// These draw the scene afresh, whole. SavePng throws DisplayError.
     Bitmap Capture();
     void SavePng(const std::filesystem::path& file);
 

@@ -80,7 +80,7 @@ void GlyphAtlas::Trim() {
     pages_.clear();
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Pack(const Bitmap& pixels, Vec2 topLeft, int pixelSize) {
+GlyphAtlas::Glyph GlyphAtlas::Pack(Bitmap pixels, Vec2 topLeft, int pixelSize) {
     if (x_ + pixels.Width > PageSide) {
         x_ = 0;
         y_ += std::exchange(rowHeight_, 0);
@@ -89,13 +89,13 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Bitmap& pixels, Vec2 topLeft, int pixel
         pages_.push_back(batch_.MakeTexture(Bitmap::Blank(PageSide, PageSide)));
         x_ = y_ = rowHeight_ = 0;
     }
-    Batch::Upload(pages_.back(), x_, y_, pixels);
-
     const Vec2 size(pixels.Width, pixels.Height);
     const Vec2 inPage(x_, PageSide - y_ - pixels.Height);
     const Vec2 bottomLeft{topLeft.x, topLeft.y - size.y};
-    x_ += pixels.Width;
     rowHeight_ = std::max(rowHeight_, pixels.Height);
+    const int width = pixels.Width;
+    batch_.Upload(pages_.back(), x_, y_, std::move(pixels));
+    x_ += width;
 
     const auto side = static_cast<float>(PageSide);
     const auto textSize = static_cast<float>(pixelSize);

@@ -26,16 +26,16 @@ public:
         float Softness = 0;
     };
 
-    explicit GlyphAtlas(const Batch& batch) : batch_(batch) {}
+    explicit GlyphAtlas(Batch& batch) : batch_(batch) {}
 
     const Glyph& Get(char32_t letter, float screenSize, Stroke stroke);
     /// Starts afresh if it has grown large. Only between frames.
     void Trim();
 
 private:
-    Glyph Pack(const Bitmap& pixels, Vec2 topLeft, int pixelSize);
+    Glyph Pack(Bitmap pixels, Vec2 topLeft, int pixelSize);
 
-    const Batch& batch_;
+    Batch& batch_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Texture> pages_;
     /// The next free place in the last page's last row, and that row's height.

@@ -70,7 +70,7 @@ Pictures::Copy Pictures::Make(const Look& look, const Bitmap& pixels) {
 
 Pictures::Placed Pictures::Share(const Bitmap& pixels) {
     if (pixels.Width > MostSharedSide || pixels.Height > MostSharedSide || pixels.Bytes.empty()) return {};
-    const Bitmap framed = Framed(pixels);
+    Bitmap framed = Framed(pixels);
     if (x_ + framed.Width > PageSide) {
         x_ = 0;
         y_ += std::exchange(rowHeight_, 0);
@@ -81,12 +81,12 @@ Pictures::Placed Pictures::Share(const Bitmap& pixels) {
         pages_.push_back(std::move(page));
         x_ = y_ = rowHeight_ = 0;
     }
-    Batch::Upload(pages_.back(), x_, y_, framed);
-
     const auto side = static_cast<float>(PageSide);
     const Vec2 bottomLeft(x_ + Frame, PageSide - y_ - framed.Height + Frame);
-    x_ += framed.Width;
+    const int width = framed.Width;
     rowHeight_ = std::max(rowHeight_, framed.Height);
+    batch_.Upload(pages_.back(), x_, y_, std::move(framed));
+    x_ += width;
     return {pages_.back().get(),
             {bottomLeft / side, (bottomLeft + Vec2(pixels.Width, pixels.Height)) / side}};
 }

@@ -28,7 +28,7 @@ public:
         }
     };
 
-    explicit Pictures(const Batch& batch) : batch_(batch) {}
+    explicit Pictures(Batch& batch) : batch_(batch) {}
 
     /// `scale` is screen pixels to the art unit. No texture, with one error line, if the file cannot be read.
     Placed Get(const Sprite& sprite, const Material* material, float scale);
@@ -62,7 +62,7 @@ private:
     /// Null texture if the copy is too large to share, or the device refuses a page.
     Placed Share(const Bitmap& pixels);
 
-    const Batch& batch_;
+    Batch& batch_;
     std::unordered_map<std::size_t, Picture> pictures_;
     std::vector<Texture> pages_;
     /// Where the next copy goes on the last page, which is filled in rows from its top left.

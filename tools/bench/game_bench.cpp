@@ -141,6 +141,12 @@ void StartSavedGame(const std::filesystem::path& dataFolder) {
         display.Draw();
         display.Present();
     }
+    // Pictures drawn for the first time show from the next frame.
+    if (!display.IsComplete()) {
+        game.Frame(std::chrono::duration<double>(Clock::now() - last).count());
+        display.Draw();
+        display.Present();
+    }
     game.Quit();
 }
 
