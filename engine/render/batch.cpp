@@ -45,10 +45,7 @@ void Batch::Begin(float screenHeight) {
 
 void Batch::AddQuad(const Brush& brush, const Affine& toScreen, const Rect& area, const Rect& part,
                     Color color) {
-    if (brush != brush_) {
-        Flush();
-        brush_ = brush;
-    }
+    if (runs_.empty() || brush != runs_.back().With) runs_.push_back({brush, vertices_.size()});
     const std::array tint{ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)};
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 point = toScreen.Apply({x, y});
@@ -62,25 +59,34 @@ void Batch::AddQuad(const Brush& brush, const Affine& toScreen, const Rect& area
 }
 
 void Batch::Flush() {
-    if (vertices_.empty()) return;
-    const Rect& area = brush_.Clip;
+    for (std::size_t index = 0; index < runs_.size(); ++index)
+        Submit(runs_[index], index + 1 < runs_.size() ? runs_[index + 1].First : vertices_.size());
+    Discard();
+}
+
+void Batch::Discard() {
+    runs_.clear();
+    vertices_.clear();
+}
+
+void Batch::Submit(const Run& run, std::size_t end) const {
+    const Brush& brush = run.With;
+    const Rect& area = brush.Clip;
     const int left = ToPixel(area.Min.x);
     const int top = ToPixel(screenHeight_ - area.Max.y);
     const SDL_Rect clip{left, top, ToPixel(area.Max.x) - left, ToPixel(screenHeight_ - area.Min.y) - top};
     // An empty rectangle would switch clipping off.
-    if (clip.w > 0 && clip.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &clip);
-        const SDL_BlendMode blend = brush_.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        if (brush_.Picture != nullptr) SDL_SetTextureBlendMode(brush_.Picture, blend);
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_BlendMode blend = brush.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (brush.Picture != nullptr) SDL_SetTextureBlendMode(brush.Picture, blend);
 
-        const Vertex& first = vertices_.front();
-        constexpr int Stride = sizeof(Vertex);
-        SDL_RenderGeometryRaw(renderer_, brush_.Picture, &first.Position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(first.Tint.data()), Stride, &first.Texel.x,
-                              Stride, static_cast<int>(vertices_.size()), nullptr, 0, 0);
-    }
-    vertices_.clear();
+    const Vertex& first = vertices_[run.First];
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, brush.Picture, &first.Position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(first.Tint.data()), Stride, &first.Texel.x,
+                          Stride, static_cast<int>(end - run.First), nullptr, 0, 0);
 }
 
 }  // namespace Engine

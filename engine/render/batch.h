@@ -1,9 +1,10 @@
 // The only code that hands triangles and textures to the graphics library. It gathers quads for as long as
 // their texture, blending and clip stay the same. The Display owns it.
 //
-// Pixels written into a texture that this frame has already drawn with are held back until the next frame
-// begins: writing into a texture in use makes the graphics library finish everything drawn so far first,
-// which costs about as much as a whole frame each time.
+// A frame's quads reach the graphics library together, at Flush, so that a frame can be gathered again from
+// the start. Pixels written into a shared texture are held back until the next frame begins: writing into a
+// texture that the library is still to draw with makes it finish everything drawn so far first, which costs
+// about as much as a whole frame each time.
 #pragma once
 
 #include <array>
@@ -46,7 +47,10 @@ public:
     void Begin(float screenHeight);
     /// `part` is in fractions of the picture from its bottom left.
     void AddQuad(const Brush& brush, const Affine& toScreen, const Rect& area, const Rect& part, Color color);
+    /// Hands the frame's quads to the graphics library.
     void Flush();
+    /// Forgets the frame's quads.
+    void Discard();
 
 private:
     struct Vertex {
@@ -62,10 +66,18 @@ private:
         Bitmap Pixels;
     };
 
+    /// Quads in a row with the same brush, from its first vertex to the next run's.
+    struct Run {
+        Brush With;
+        std::size_t First = 0;
+    };
+
+    void Submit(const Run& run, std::size_t end) const;
+
     SDL_Renderer* renderer_;
     std::vector<Waiting> waiting_;
     float screenHeight_ = 0;
-    Brush brush_;
+    std::vector<Run> runs_;
     std::vector<Vertex> vertices_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/render/bitmap.h"
 
 #include <array>
+#include <fstream>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -131,6 +133,30 @@ std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& file) {
     return bitmap;
 }
 
+std::optional<std::pair<int, int>> Bitmap::PngSize(const std::filesystem::path& file) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t SizeAt = 16;
+    std::array<char, SizeAt + 8> head{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(head.data(), head.size()) ||
+        std::string_view(head.data(), Signature.size()) != Signature ||
+        std::string_view(head.data() + SizeAt - 4, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8U | static_cast<std::uint8_t>(head[index]);
+        return value;
+    };
+    constexpr std::uint32_t Largest = 1U << 15U;
+    const std::uint32_t width = number(SizeAt);
+    const std::uint32_t height = number(SizeAt + 4);
+    if (width == 0 || height == 0 || width > Largest || height > Largest) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
 bool Bitmap::WritePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> bytes = Bytes;
     const Surface surface(
@@ -144,20 +170,28 @@ Color Bitmap::At(int x, int y) const {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
+int Bitmap::ShrunkSide(int side, float factor) {
+    return std::clamp(Truncate(std::ceil(1.0 * side * factor)), 1, side);
+}
+
 Bitmap Bitmap::Shrunk(float factor) const {
-    const auto side = [factor](int old) {
-        return std::clamp(Truncate(std::ceil(1.0 * old * factor)), 1, old);
-    };
-    Bitmap shrunk = Blank(side(Width), side(Height));
+    Bitmap shrunk = Blank(ShrunkSide(Width, factor), ShrunkSide(Height, factor));
+    ShrinkInto(shrunk, 0, shrunk.Height);
+    return shrunk;
+}
+
+void Bitmap::ShrinkInto(Bitmap& shrunk, int first, int end) const {
     const auto columns = Footprints(Width, shrunk.Width);
+    const auto rows = Footprints(Height, shrunk.Height);
     // Across each old row, then down: the weights of averaging pixel by pixel, at a fraction of the work.
     const std::size_t channels = static_cast<std::size_t>(shrunk.Width) * PixelBytes;
     std::vector<float> weighted(static_cast<std::size_t>(Width) * PixelBytes);
     std::vector<float> across(channels);
     std::vector<float> down(channels);
     int acrossRow = -1;
-    std::uint8_t* target = shrunk.Bytes.data();
-    for (const Footprint& row : Footprints(Height, shrunk.Height)) {
+    std::uint8_t* target = shrunk.Bytes.data() + shrunk.Offset(0, first);
+    for (int index = first; index < end; ++index) {
+        const Footprint& row = rows[index];
         std::ranges::fill(down, 0.0F);
         int y = row.First;
         for (const float share : row.Shares) {
@@ -175,10 +209,9 @@ Bitmap Bitmap::Shrunk(float factor) const {
             *target++ = ToByte(weights);
         }
     }
-    return shrunk;
 }
 
-void Bitmap::Recolor(const Material& material) {
+void Bitmap::Recolor(const Material& material, int first, int end) {
     // Art has few colours, and the new colour depends on the old one alone: each is worked out once.
     struct Remembered {
         std::uint32_t Old = 0;
@@ -186,7 +219,7 @@ void Bitmap::Recolor(const Material& material) {
     };
     constexpr std::uint32_t Slots = 4096;
     std::vector<Remembered> remembered(Slots);
-    for (std::size_t offset = 0; offset < Bytes.size(); offset += PixelBytes) {
+    for (std::size_t offset = Offset(0, first); offset < Offset(0, end); offset += PixelBytes) {
         std::uint8_t* pixel = &Bytes[offset];
         const std::uint32_t old = pixel[0] | pixel[1] << 8U | pixel[2] << 16U | 1U << 24U;
         Remembered& slot = remembered[(old * 2654435761U) >> 20U & (Slots - 1)];

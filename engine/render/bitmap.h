@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,6 +24,8 @@ struct Bitmap {
 
     static Bitmap Blank(int width, int height);
     static std::optional<Bitmap> ReadPng(const std::filesystem::path& file);
+    /// Width and height, from the file's header alone.
+    static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);
     [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
 
     int Pitch() const { return Width * PixelBytes; }
@@ -32,7 +35,14 @@ struct Bitmap {
 
     /// Each new pixel is the mean of the area it covers. `factor` is at most 1.
     Bitmap Shrunk(float factor) const;
-    void Recolor(const Material& material);
+    /// The width or height that Shrunk gives.
+    static int ShrunkSide(int side, float factor);
+    /// Fills the rows from `first` up to `end` of `shrunk`, a smaller bitmap, as Shrunk would. Bands of rows
+    /// may be filled at the same time.
+    void ShrinkInto(Bitmap& shrunk, int first, int end) const;
+    void Recolor(const Material& material) { Recolor(material, 0, Height); }
+    /// The rows from `first` up to `end`.
+    void Recolor(const Material& material, int first, int end);
 };
 
 }  // namespace Engine

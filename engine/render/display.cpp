@@ -193,15 +193,25 @@ void Display::Draw() {
     SDL_RenderSetViewport(renderer, &viewport);
     Fill(renderer, hasBars ? BarColor : background);
     parts_->Glyphs.Trim();
-    parts_->Quads.Begin(size.y);
-    Painter painter(parts_->Quads, parts_->Sprites, parts_->Glyphs, size);
-    if (hasBars) painter.DrawRect({}, {{}, size}, background);
-    DrawObjects(painter, Scenes::Root());
+    const auto gather = [&] {
+        parts_->Sprites.Finish();
+        parts_->Quads.Begin(size.y);
+        Painter painter(parts_->Quads, parts_->Sprites, parts_->Glyphs, size);
+        if (hasBars) painter.DrawRect({}, {{}, size}, background);
+        DrawObjects(painter, Scenes::Root());
+    };
+    gather();
+    // Pictures and letters seen for the first time were made meanwhile; a frame that would leave any out is
+    // gathered again with them.
+    if (parts_->Sprites.LeftOut() || parts_->Quads.IsWaiting()) {
+        parts_->Quads.Discard();
+        gather();
+    }
     parts_->Quads.Flush();
 }
 
 bool Display::IsComplete() const {
-    return !parts_->Quads.IsWaiting();
+    return !parts_->Quads.IsWaiting() && !parts_->Sprites.IsWaiting();
 }
 
 void Display::Present() {

@@ -45,9 +45,9 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const;
     void SetIcon(const Sprite& sprite);
 
-    /// Draws the running scene. A picture or letter drawn for the first time shows from the next Draw.
+    /// Draws the running scene. A picture first drawn at a new size may show at an old size until the next.
     void Draw();
-    /// Whether the last Draw showed everything it drew.
+    /// Whether the last Draw showed everything as it should be.
     bool IsComplete() const;
     /// Shows what was drawn. It does not wait for the monitor: the host paces the frames.
     void Present();

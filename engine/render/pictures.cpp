@@ -1,6 +1,8 @@
 #include "engine/render/pictures.h"
 
 #include <algorithm>
+#include <thread>
+#include <tuple>
 
 #include "engine/core/log.h"
 
@@ -18,6 +20,8 @@ constexpr int MostSharedSide = 256;
 /// Each copy on a page is framed by a repeat of its own edge pixels, so that the filter, which reads a texel
 /// beyond the edge, finds what it would find at the edge of a texture of its own.
 constexpr int Frame = 1;
+/// A copy taller than this is shrunk in bands of this many rows, each on a thread of its own.
+constexpr int BandRows = 128;
 
 Bitmap Framed(const Bitmap& pixels) {
     Bitmap framed = Bitmap::Blank(pixels.Width + 2 * Frame, pixels.Height + 2 * Frame);
@@ -39,65 +43,146 @@ int LevelFor(float pixelsPerTexel) {
     return level;
 }
 
+int Threads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+}
+
 }  // namespace
+
+Pictures::Pictures(Batch& batch) : batch_(batch), workers_(Threads()) {}
 
 Pictures::Placed Pictures::Get(const Sprite& sprite, const Material* material, float scale) {
     Picture& picture = Read(sprite);
-    if (!picture.Source) return {};
+    if (picture.Width == 0) return {};
 
-    const int level = LevelFor(scale * sprite.Size.x / static_cast<float>(picture.Source->Width));
+    const int level = LevelFor(scale * sprite.Size.x / static_cast<float>(picture.Width));
     const bool recolors = material != nullptr && material->Kind != MaterialKind::Plain &&
                           material->Kind != MaterialKind::Scroll;
     const Look look = recolors
                           ? Look{level, material->Kind, material->Hue, material->Saturation, material->Value}
                           : Look{level};
-    for (const Copy& copy : picture.Copies) {
-        if (copy.Made == look) return copy.Where;
+    Copy* wanted = nullptr;
+    const Copy* standIn = nullptr;
+    for (const auto& copy : picture.Copies) {
+        if (copy->Made == look) {
+            wanted = copy.get();
+        } else if (copy->Ready && copy->Made.SameColours(look) &&
+                   (standIn == nullptr ||
+                    std::abs(copy->Made.Level - level) < std::abs(standIn->Made.Level - level))) {
+            standIn = copy.get();
+        }
     }
+    if (wanted == nullptr) wanted = &Begin(picture, look);
+    if (wanted->Ready) return wanted->Where;
+    if (standIn != nullptr) return standIn->Where;
+    leftOut_ = true;
+    return {};
+}
 
+void Pictures::Finish() {
+    if (begun_.empty()) return;
+    workers_.WaitForAll();
+    for (const auto& [picture, copy] : begun_) {
+        copy->Ready = true;
+        if (!copy->Pixels) {
+            copy->Where = {};
+            if (!std::exchange(picture->Reported, true))
+                Log::Error("Cannot read the picture {}", picture->File.string());
+        } else if (copy->Page) {
+            batch_.Upload(copy->Page, copy->X, copy->Y, std::move(*copy->Pixels));
+        } else {
+            copy->Own = batch_.MakeTexture(*copy->Pixels);
+            copy->Where = {copy->Own.get()};
+        }
+        copy->Page = nullptr;
+        copy->Pixels.reset();
+    }
+    begun_.clear();
+    leftOut_ = false;
+}
+
+Pictures::Copy& Pictures::Begin(Picture& picture, const Look& look) {
+    Copy& copy = *picture.Copies.emplace_back(std::make_unique<Copy>(Copy{.Made = look}));
+    const float factor = std::pow(LevelStep, static_cast<float>(look.Level));
+    const int width = look.Level == 0 ? picture.Width : Bitmap::ShrunkSide(picture.Width, factor);
+    const int height = look.Level == 0 ? picture.Height : Bitmap::ShrunkSide(picture.Height, factor);
+    Reserve(copy, width, height);
+    begun_.emplace_back(&picture, &copy);
+    workers_.Post([this, &picture, &copy] { Make(picture, copy); });
+    return copy;
+}
+
+void Pictures::Make(Picture& picture, Copy& copy) {
+    std::call_once(picture.Decoding, [&picture] { picture.Source = Bitmap::ReadPng(picture.File); });
+    const std::optional<Bitmap>& source = picture.Source;
+    if (!source || source->Width != picture.Width || source->Height != picture.Height) return;
+    const Look& look = copy.Made;
+    const Material colours{
+        .Kind = look.Kind, .Hue = look.Hue, .Saturation = look.Saturation, .Value = look.Value};
+    const bool recolors = look.Kind != MaterialKind::Plain;
+    if (look.Level == 0) {
+        Bitmap pixels = *source;
+        if (recolors) pixels.Recolor(colours);
+        copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
+        return;
+    }
+    const float factor = std::pow(LevelStep, static_cast<float>(look.Level));
     Bitmap pixels =
-        level == 0 ? *picture.Source : picture.Source->Shrunk(std::pow(LevelStep, static_cast<float>(level)));
-    if (recolors) pixels.Recolor(*material);
-    return picture.Copies.emplace_back(Make(look, pixels)).Where;
+        Bitmap::Blank(Bitmap::ShrunkSide(source->Width, factor), Bitmap::ShrunkSide(source->Height, factor));
+    if (copy.Page || pixels.Height <= BandRows) {
+        source->ShrinkInto(pixels, 0, pixels.Height);
+        if (recolors) pixels.Recolor(colours);
+        copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
+        return;
+    }
+    // A large copy is shrunk in bands, side by side.
+    const int height = pixels.Height;
+    copy.Pixels = std::move(pixels);
+    for (int first = 0; first < height; first += BandRows) {
+        workers_.Post([&source, &copy, colours, recolors, first, end = std::min(first + BandRows, height)] {
+            source->ShrinkInto(*copy.Pixels, first, end);
+            if (recolors) copy.Pixels->Recolor(colours, first, end);
+        });
+    }
 }
 
-Pictures::Copy Pictures::Make(const Look& look, const Bitmap& pixels) {
-    if (const Placed shared = Share(pixels); shared.Texture != nullptr) return {look, nullptr, shared};
-    Texture own = batch_.MakeTexture(pixels);
-    SDL_Texture* texture = own.get();
-    return {look, std::move(own), {texture}};
-}
-
-Pictures::Placed Pictures::Share(const Bitmap& pixels) {
-    if (pixels.Width > MostSharedSide || pixels.Height > MostSharedSide || pixels.Bytes.empty()) return {};
-    Bitmap framed = Framed(pixels);
-    if (x_ + framed.Width > PageSide) {
+void Pictures::Reserve(Copy& copy, int width, int height) {
+    if (width > MostSharedSide || height > MostSharedSide) return;
+    const int framedWidth = width + 2 * Frame;
+    const int framedHeight = height + 2 * Frame;
+    if (x_ + framedWidth > PageSide) {
         x_ = 0;
         y_ += std::exchange(rowHeight_, 0);
     }
-    if (pages_.empty() || y_ + framed.Height > PageSide) {
+    if (pages_.empty() || y_ + framedHeight > PageSide) {
         Texture page = batch_.MakeTexture(Bitmap::Blank(PageSide, PageSide));
-        if (!page) return {};
+        if (!page) return;
         pages_.push_back(std::move(page));
         x_ = y_ = rowHeight_ = 0;
     }
     const auto side = static_cast<float>(PageSide);
-    const Vec2 bottomLeft(x_ + Frame, PageSide - y_ - framed.Height + Frame);
-    const int width = framed.Width;
-    rowHeight_ = std::max(rowHeight_, framed.Height);
-    batch_.Upload(pages_.back(), x_, y_, std::move(framed));
-    x_ += width;
-    return {pages_.back().get(),
-            {bottomLeft / side, (bottomLeft + Vec2(pixels.Width, pixels.Height)) / side}};
+    const Vec2 bottomLeft(x_ + Frame, PageSide - y_ - framedHeight + Frame);
+    copy.Page = pages_.back();
+    copy.X = x_;
+    copy.Y = y_;
+    copy.Where = {copy.Page.get(), {bottomLeft / side, (bottomLeft + Vec2(width, height)) / side}};
+    x_ += framedWidth;
+    rowHeight_ = std::max(rowHeight_, framedHeight);
 }
 
 Pictures::Picture& Pictures::Read(const Sprite& sprite) {
     const auto [entry, isNew] = pictures_.try_emplace(sprite.FileHash);
+    Picture& picture = entry->second;
     if (isNew) {
-        entry->second.Source = Bitmap::ReadPng(sprite.File);
-        if (!entry->second.Source) Log::Error("Cannot read the picture {}", sprite.File.string());
+        picture.File = sprite.File;
+        if (const auto size = Bitmap::PngSize(sprite.File)) {
+            std::tie(picture.Width, picture.Height) = *size;
+        } else {
+            picture.Reported = true;
+            Log::Error("Cannot read the picture {}", sprite.File.string());
+        }
     }
-    return entry->second;
+    return picture;
 }
 
 }  // namespace Engine

@@ -2,13 +2,20 @@
 // this. A sprite drawn small is given a copy shrunk to about that size, which keeps its edges smooth. Small
 // copies share large textures, so that a screen of icons and panels goes to the graphics library in a few
 // batches rather than one for each picture.
+//
+// A new copy is decoded, shrunk and recoloured on other threads while the frame is gathered. Until Finish
+// has handed it to the batch, another copy of the same picture stands in for it, if there is one.
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/workers.h"
 #include "engine/render/batch.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/material.h"
@@ -28,10 +35,17 @@ public:
         }
     };
 
-    explicit Pictures(Batch& batch) : batch_(batch) {}
+    explicit Pictures(Batch& batch);
 
     /// `scale` is screen pixels to the art unit. No texture, with one error line, if the file cannot be read.
     Placed Get(const Sprite& sprite, const Material* material, float scale);
+    /// Waits for the copies begun since the last call and hands them to the batch, which must begin its
+    /// frame after this.
+    void Finish();
+    /// Whether copies have been begun since the last Finish.
+    bool IsWaiting() const { return !begun_.empty(); }
+    /// Whether one of them had nothing to stand in for it, so that it was left out.
+    bool LeftOut() const { return leftOut_; }
 
 private:
     /// What tells the copies of one picture apart.
@@ -43,6 +57,9 @@ private:
         float Value = 1;
 
         bool operator==(const Look&) const = default;
+        bool SameColours(const Look& other) const {
+            return Look{other.Level, Kind, Hue, Saturation, Value} == other;
+        }
     };
 
     struct Copy {
@@ -50,17 +67,34 @@ private:
         /// Null for a copy on a shared page.
         Texture Own;
         Placed Where;
+        /// For a copy on a shared page, its place there from the top left.
+        Texture Page;
+        int X = 0;
+        int Y = 0;
+        bool Ready = false;
+        /// Made by a worker, and taken by Finish.
+        std::optional<Bitmap> Pixels;
     };
 
     struct Picture {
+        std::filesystem::path File;
+        /// From the header; zero if the file cannot be read.
+        int Width = 0;
+        int Height = 0;
+        /// Decoded by the first worker that needs it.
+        std::once_flag Decoding;
         std::optional<Bitmap> Source;
-        std::vector<Copy> Copies;
+        bool Reported = false;
+        std::vector<std::unique_ptr<Copy>> Copies;
     };
 
     Picture& Read(const Sprite& sprite);
-    Copy Make(const Look& look, const Bitmap& pixels);
-    /// Null texture if the copy is too large to share, or the device refuses a page.
-    Placed Share(const Bitmap& pixels);
+    /// Reserves the copy's place and posts the work that fills it.
+    Copy& Begin(Picture& picture, const Look& look);
+    /// On a worker.
+    void Make(Picture& picture, Copy& copy);
+    /// Places the copy on a shared page, unless it is too large to share or the device refuses a page.
+    void Reserve(Copy& copy, int width, int height);
 
     Batch& batch_;
     std::unordered_map<std::size_t, Picture> pictures_;
@@ -69,6 +103,10 @@ private:
     int x_ = 0;
     int y_ = 0;
     int rowHeight_ = 0;
+    std::vector<std::pair<Picture*, Copy*>> begun_;
+    bool leftOut_ = false;
+    /// Last, so that its threads end before what they work on.
+    Workers workers_;
 };
 
 }  // namespace Engine
