@@ -21,6 +21,8 @@
 #include "game/factory/startup/startup_steps.h"
 #include "platform/device/desktop_device.h"
 #include "platform/storage/data_folder.h"
+#include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/panels/panels_manager.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/driver.h"
 
@@ -40,6 +42,10 @@ const Engine::DisplayOptions Window{.Title = "pralo-bench", .Size = WindowSize};
 constexpr double NoticedSeconds = 0.05;
 constexpr int DrawEvery = 4;
 constexpr std::size_t SlowestShown = 8;
+/// Long enough for a dialog to finish opening or closing.
+constexpr double DialogSeconds = 2;
+/// Long enough for the game to welcome the player back.
+constexpr double AwaySeconds = 4 * 3600;
 
 struct TimedFrame {
     double Seconds = 0;
@@ -84,6 +90,43 @@ std::size_t LiveObjects() {
         return slot.Occupant != nullptr;
     });
 }
+
+/// Shows each dialog of the main panel manager in turn, and closes it again.
+void OpenEveryDialog(Drive::Driver& game) {
+    std::vector<std::string> names;
+    for (const auto* manager : Engine::Scenes::Root().GetAllInChildren<TalwickSdk::PanelsManager>()) {
+        if (manager->ID != 0) continue;
+        for (const auto& panel : manager->Panels) names.push_back(panel.PanelName);
+    }
+    for (const std::string& name : names) {
+        TalwickSdk::PanelsEvents::ShowPanel(name, TalwickSdk::PanelBehavior::RemoveFromStack);
+        game.Wait(DialogSeconds);
+        TalwickSdk::PanelsEvents::Back();
+        game.Wait(DialogSeconds);
+    }
+}
+
+/// A folder of its own under the system's temporary one, removed with all it holds.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pralo-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a folder for the saves");
+        path_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");
@@ -158,7 +201,9 @@ void ReportFrameTimes(int level) {
     bool loading = false;
     const auto draw = [&](double frameSeconds) {
         const auto started = Clock::now();
-        if (++frames % DrawEvery == 0 && display) {
+        // The game draws every frame, the one that loads a scene included, and so its first sight of that
+        // scene belongs to the load.
+        if ((++frames % DrawEvery == 0 || loading) && display) {
             display->Draw();
             display->Present();
         }
@@ -173,19 +218,32 @@ void ReportFrameTimes(int level) {
     const Engine::Object listener;
     Engine::Scenes::OnLoaded.Subscribe(&listener, [&](const std::string&) { loading = true; });
 
+    // Saves go to real files, as they would on a device.
+    const ScratchFolder saves;
     display.emplace(Window);
-    Drive::Driver game({.ContentRoots = {App::InstalledContent()}, .Size = WindowSize, .AfterFrame = draw});
+    Drive::Driver game({.Game = {.DataDir = saves.Path().string()},
+                        .ContentRoots = {App::InstalledContent()},
+                        .Size = WindowSize,
+                        .AfterFrame = draw});
     Engine::Screen::SetSize(display->Size());
     Drive::Autoplay(game, level);
+    OpenEveryDialog(game);
+    // Minimised, the game saves; shown again, it welcomes the player back.
+    const auto left = Clock::now();
+    game.Away(AwaySeconds);
+    const std::chrono::duration<double, std::milli> away = Clock::now() - left;
+    game.Wait(DialogSeconds);
 
     const auto slow =
         std::ranges::count_if(steady, [](const TimedFrame& frame) { return frame.Seconds > NoticedSeconds; });
     fmt::print("frames {} scene_load_frames {} over_50_ms {}\n", frames, loadFrames, slow);
+    fmt::print("ms {:.1f} to minimise, save, come back and play one frame\n", away.count());
     std::ranges::sort(steady, std::greater{}, &TimedFrame::Seconds);
     steady.resize(std::min(steady.size(), SlowestShown));
     for (const TimedFrame& frame : steady) {
         fmt::print("ms {:.1f} at {:.1f} s in {}\n", frame.Seconds * 1000, frame.GameSeconds, frame.Scene);
     }
+    for (const std::string& error : game.UnexpectedErrors()) fmt::print("error {}\n", error);
 }
 
 void ReportMemoryOverTime(double hours) {

@@ -13,9 +13,10 @@ double FloorMicrosecondsPerFrame(int frames);
 /// returns once the floor has been drawn. The caller times the whole process.
 void StartSavedGame(const std::filesystem::path& dataFolder);
 
-/// Plays a new game by taps up to the floor of `level`, drawing every fourth frame in a window of 540 x 960,
-/// and prints how many frames took longer than a player would notice, and the slowest of them. Frames in
-/// which a scene loads or the loading screen shows are counted apart.
+/// Plays a new game by taps up to the floor of `level`, saving to real files and drawing every fourth frame
+/// in a window of 540 x 960; then opens each dialog once, and is minimised and shown again. Prints how many
+/// frames took longer than a player would notice, and the slowest of them. Frames in which a scene loads or
+/// the loading screen shows are counted apart.
 void ReportFrameTimes(int level);
 
 /// Runs the busy floor of FloorMicrosecondsPerFrame for `hours` of game time, drawn now and then, and prints

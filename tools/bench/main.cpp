@@ -31,8 +31,8 @@ constexpr std::string_view Usage =
        pralo-bench draw [SPRITES]     the same, drawn in a window of 540 x 960 (300 sprites)
        pralo-bench floor              the last level, all bought and busy, drawn in a window of 540 x 960
        pralo-bench start DIR          opens the game saved in DIR up to its first drawn floor, and ends
-       pralo-bench frames [LEVEL]     plays a new game up to the floor of LEVEL (2), and lists the slowest
-                                      frames outside scene loads
+       pralo-bench frames [LEVEL]     plays a new game up to the floor of LEVEL (2), opens every dialog and
+                                      is minimised, and lists the slowest frames outside scene loads
        pralo-bench soak [HOURS]       runs the busy floor for HOURS of game time (8), and prints its live
                                       objects and memory every half hour
 Each of the first three prints us_per_frame, the mean over 600 frames.
