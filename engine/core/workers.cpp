@@ -27,11 +27,6 @@ void Workers::WaitForAll() {
     finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
 }
 
-bool Workers::IsIdle() {
-    const std::scoped_lock lock(mutex_);
-    return queue_.empty() && running_ == 0;
-}
-
 void Workers::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (posted_.wait(lock, stop, [this] { return !queue_.empty(); })) {

@@ -23,7 +23,6 @@ public:
     void Post(std::function<void()> work);
     /// From the owner's thread. Returns once all that was posted has run, and all that that posted.
     void WaitForAll();
-    bool IsIdle();
 
 private:
     void Run(const std::stop_token& stop);

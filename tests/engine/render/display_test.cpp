@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <fstream>
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -174,6 +176,49 @@ TEST_F(DisplayTest, AWideSurfaceGetsBarsThatPointsAndPicturesLeaveOut) {
     EXPECT_THAT(At(0.25, 0), Shows(Blue));
     EXPECT_THAT(At(-1.45F, 0), Shows(Black));
     EXPECT_THROW(display_.SavePng("/no/such/folder/shot.png"), DisplayError);
+}
+
+// New pictures and letters are made while the frame is gathered: the first frame that draws them shows them,
+// and a picture drawn at a new size shows at a size it already has until the next frame.
+TEST_F(DisplayTest, AFrameLeavesNothingNewOutAndANewSizeFollowsAFrameLater) {
+    SpriteRenderer& flag = Flag();
+    Build(R"({"Components": {"WorldText": {"Text": "Fresh", "Size": 60}}})")
+        .GetTransform()
+        .SetPosition({0, 1});
+    display_.Draw();
+    EXPECT_TRUE(display_.IsComplete());
+    flag.GetTransform().SetLocalScale(0.3F);
+    display_.Draw();
+    EXPECT_FALSE(display_.IsComplete());
+    display_.Draw();
+    EXPECT_TRUE(display_.IsComplete());
+    EXPECT_THAT(At(-0.07F, 0), Shows(Red));
+    EXPECT_THAT(At(0.07F, 0), Shows(Blue));
+}
+
+TEST_F(DisplayTest, APictureThatCannotBeDecodedIsLeftOutWithOneErrorLine) {
+    const auto flagFile = Assets::Require<Sprite>("test_flag")->File;
+    const auto broken = std::filesystem::temp_directory_path() / "display_test_broken.png";
+    {
+        // The signature and the header of a good picture, then nonsense.
+        std::ifstream good(flagFile, std::ios::binary);
+        std::string bytes(33, '\0');
+        good.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(broken, std::ios::binary) << bytes << std::string(400, '\0');
+    }
+    Flag();
+    SpriteRenderer& renderer = Make<SpriteRenderer>();
+    renderer.SetSprite({"broken", std::make_shared<Sprite>(Sprite{.Name = "broken",
+                                                                  .Size = {128, 128},
+                                                                  .Pivot = {64, 64},
+                                                                  .File = broken,
+                                                                  .FileHash = hash_value(broken)})});
+    renderer.GetTransform().SetPosition({0, 1.3F});
+    EXPECT_THAT(At(-0.25F, 0), Shows(Red));
+    EXPECT_THAT(At(0, 1.3F), Shows(Black));
+    ExpectError("Cannot read the picture");
+    display_.Capture();
+    std::filesystem::remove(broken);
 }
 
 }  // namespace
