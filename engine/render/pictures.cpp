@@ -80,9 +80,13 @@ Pictures::Placed Pictures::Get(const Sprite& sprite, const Material* material, f
 }
 
 void Pictures::Finish() {
-    if (begun_.empty()) return;
-    workers_.WaitForAll();
+    // In the order begun, which is about the order in which they are made: each is handed over while the
+    // workers make the rest.
     for (const auto& [picture, copy] : begun_) {
+        {
+            std::unique_lock lock(madeMutex_);
+            made_.wait(lock, [copy] { return copy->Unfinished == 0; });
+        }
         copy->Ready = true;
         if (!copy->Pixels) {
             copy->Where = {};
@@ -115,7 +119,7 @@ Pictures::Copy& Pictures::Begin(Picture& picture, const Look& look) {
 void Pictures::Make(Picture& picture, Copy& copy) {
     std::call_once(picture.Decoding, [&picture] { picture.Source = Bitmap::ReadPng(picture.File); });
     const std::optional<Bitmap>& source = picture.Source;
-    if (!source || source->Width != picture.Width || source->Height != picture.Height) return;
+    if (!source || source->Width != picture.Width || source->Height != picture.Height) return Finished(copy);
     const Look& look = copy.Made;
     const Material colours{
         .Kind = look.Kind, .Hue = look.Hue, .Saturation = look.Saturation, .Value = look.Value};
@@ -124,26 +128,37 @@ void Pictures::Make(Picture& picture, Copy& copy) {
         Bitmap pixels = *source;
         if (recolors) pixels.Recolor(colours);
         copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
-        return;
+        return Finished(copy);
     }
     const float factor = std::pow(LevelStep, static_cast<float>(look.Level));
     Bitmap pixels =
         Bitmap::Blank(Bitmap::ShrunkSide(source->Width, factor), Bitmap::ShrunkSide(source->Height, factor));
-    if (copy.Page || pixels.Height <= BandRows) {
-        source->ShrinkInto(pixels, 0, pixels.Height);
+    const int height = pixels.Height;
+    if (copy.Page || height <= BandRows) {
+        source->ShrinkInto(pixels, 0, height);
         if (recolors) pixels.Recolor(colours);
         copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
-        return;
+        return Finished(copy);
     }
     // A large copy is shrunk in bands, side by side.
-    const int height = pixels.Height;
     copy.Pixels = std::move(pixels);
-    for (int first = 0; first < height; first += BandRows) {
-        workers_.Post([&source, &copy, colours, recolors, first, end = std::min(first + BandRows, height)] {
-            source->ShrinkInto(*copy.Pixels, first, end);
-            if (recolors) copy.Pixels->Recolor(colours, first, end);
-        });
+    {
+        const std::scoped_lock lock(madeMutex_);
+        copy.Unfinished = (height + BandRows - 1) / BandRows;
     }
+    for (int first = 0; first < height; first += BandRows) {
+        workers_.Post(
+            [this, &source, &copy, colours, recolors, first, end = std::min(first + BandRows, height)] {
+                source->ShrinkInto(*copy.Pixels, first, end);
+                if (recolors) copy.Pixels->Recolor(colours, first, end);
+                Finished(copy);
+            });
+    }
+}
+
+void Pictures::Finished(Copy& copy) {
+    const std::scoped_lock lock(madeMutex_);
+    if (--copy.Unfinished == 0) made_.notify_all();
 }
 
 void Pictures::Reserve(Copy& copy, int width, int height) {

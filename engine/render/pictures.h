@@ -7,6 +7,7 @@
 // has handed it to the batch, another copy of the same picture stands in for it, if there is one.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -72,8 +73,9 @@ private:
         int X = 0;
         int Y = 0;
         bool Ready = false;
-        /// Made by a worker, and taken by Finish.
+        /// Made by workers, and taken by Finish once none of them has a part of it left to do.
         std::optional<Bitmap> Pixels;
+        int Unfinished = 1;
     };
 
     struct Picture {
@@ -93,6 +95,8 @@ private:
     Copy& Begin(Picture& picture, const Look& look);
     /// On a worker.
     void Make(Picture& picture, Copy& copy);
+    /// One part of the copy is done.
+    void Finished(Copy& copy);
     /// Places the copy on a shared page, unless it is too large to share or the device refuses a page.
     void Reserve(Copy& copy, int width, int height);
 
@@ -105,6 +109,8 @@ private:
     int rowHeight_ = 0;
     std::vector<std::pair<Picture*, Copy*>> begun_;
     bool leftOut_ = false;
+    std::mutex madeMutex_;
+    std::condition_variable made_;
     /// Last, so that its threads end before what they work on.
     Workers workers_;
 };
