@@ -116,6 +116,9 @@ Bitmap Bitmap::Blank(int width, int height) {
 }
 
 std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& file) {
+    // The library sets itself up on its first use, which two threads must not do at once.
+    static const bool ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!ready) return std::nullopt;
     Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     // Most art decodes in the right order of bytes already, and large pictures are costly to copy twice.

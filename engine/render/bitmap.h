@@ -23,6 +23,7 @@ struct Bitmap {
     std::vector<std::uint8_t> Bytes;
 
     static Bitmap Blank(int width, int height);
+    /// On any thread.
     static std::optional<Bitmap> ReadPng(const std::filesystem::path& file);
     /// Width and height, from the file's header alone.
     static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);

@@ -86,6 +86,7 @@ void Pictures::Finish() {
         {
             std::unique_lock lock(madeMutex_);
             made_.wait(lock, [copy] { return copy->Unfinished == 0; });
+            if (copy->Failed) copy->Pixels.reset();
         }
         copy->Ready = true;
         if (!copy->Pixels) {
@@ -117,47 +118,59 @@ Pictures::Copy& Pictures::Begin(Picture& picture, const Look& look) {
 }
 
 void Pictures::Make(Picture& picture, Copy& copy) {
-    std::call_once(picture.Decoding, [&picture] { picture.Source = Bitmap::ReadPng(picture.File); });
-    const std::optional<Bitmap>& source = picture.Source;
-    if (!source || source->Width != picture.Width || source->Height != picture.Height) return Finished(copy);
-    const Look& look = copy.Made;
-    const Material colours{
-        .Kind = look.Kind, .Hue = look.Hue, .Saturation = look.Saturation, .Value = look.Value};
-    const bool recolors = look.Kind != MaterialKind::Plain;
-    if (look.Level == 0) {
-        Bitmap pixels = *source;
-        if (recolors) pixels.Recolor(colours);
-        copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
-        return Finished(copy);
-    }
-    const float factor = std::pow(LevelStep, static_cast<float>(look.Level));
-    Bitmap pixels =
-        Bitmap::Blank(Bitmap::ShrunkSide(source->Width, factor), Bitmap::ShrunkSide(source->Height, factor));
-    const int height = pixels.Height;
-    if (copy.Page || height <= BandRows) {
-        source->ShrinkInto(pixels, 0, height);
-        if (recolors) pixels.Recolor(colours);
-        copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
-        return Finished(copy);
-    }
-    // A large copy is shrunk in bands, side by side.
-    copy.Pixels = std::move(pixels);
-    {
-        const std::scoped_lock lock(madeMutex_);
-        copy.Unfinished = (height + BandRows - 1) / BandRows;
-    }
-    for (int first = 0; first < height; first += BandRows) {
-        workers_.Post(
-            [this, &source, &copy, colours, recolors, first, end = std::min(first + BandRows, height)] {
-                source->ShrinkInto(*copy.Pixels, first, end);
-                if (recolors) copy.Pixels->Recolor(colours, first, end);
-                Finished(copy);
-            });
+    // An exception would end the program on a worker: a copy that cannot be made is left out instead.
+    try {
+        std::call_once(picture.Decoding, [&picture] { picture.Source = Bitmap::ReadPng(picture.File); });
+        const std::optional<Bitmap>& source = picture.Source;
+        if (!source || source->Width != picture.Width || source->Height != picture.Height)
+            return Finished(copy);
+        const Look& look = copy.Made;
+        const Material colours{
+            .Kind = look.Kind, .Hue = look.Hue, .Saturation = look.Saturation, .Value = look.Value};
+        const bool recolors = look.Kind != MaterialKind::Plain;
+        if (look.Level == 0) {
+            Bitmap pixels = *source;
+            if (recolors) pixels.Recolor(colours);
+            copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
+            return Finished(copy);
+        }
+        const float factor = std::pow(LevelStep, static_cast<float>(look.Level));
+        Bitmap pixels = Bitmap::Blank(Bitmap::ShrunkSide(source->Width, factor),
+                                      Bitmap::ShrunkSide(source->Height, factor));
+        const int height = pixels.Height;
+        if (copy.Page || height <= BandRows) {
+            source->ShrinkInto(pixels, 0, height);
+            if (recolors) pixels.Recolor(colours);
+            copy.Pixels = copy.Page ? Framed(pixels) : std::move(pixels);
+            return Finished(copy);
+        }
+        // A large copy is shrunk in bands, side by side.
+        copy.Pixels = std::move(pixels);
+        for (int first = 0; first < height; first += BandRows) {
+            {
+                const std::scoped_lock lock(madeMutex_);
+                ++copy.Unfinished;
+            }
+            workers_.Post(
+                [this, &source, &copy, colours, recolors, first, end = std::min(first + BandRows, height)] {
+                    try {
+                        source->ShrinkInto(*copy.Pixels, first, end);
+                        if (recolors) copy.Pixels->Recolor(colours, first, end);
+                        Finished(copy);
+                    } catch (const std::exception&) {
+                        Finished(copy, true);
+                    }
+                });
+        }
+        Finished(copy);
+    } catch (const std::exception&) {
+        Finished(copy, true);
     }
 }
 
-void Pictures::Finished(Copy& copy) {
+void Pictures::Finished(Copy& copy, bool failed) {
     const std::scoped_lock lock(madeMutex_);
+    copy.Failed = copy.Failed || failed;
     if (--copy.Unfinished == 0) made_.notify_all();
 }
 

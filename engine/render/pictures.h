@@ -76,6 +76,7 @@ private:
         /// Made by workers, and taken by Finish once none of them has a part of it left to do.
         std::optional<Bitmap> Pixels;
         int Unfinished = 1;
+        bool Failed = false;
     };
 
     struct Picture {
@@ -95,8 +96,8 @@ private:
     Copy& Begin(Picture& picture, const Look& look);
     /// On a worker.
     void Make(Picture& picture, Copy& copy);
-    /// One part of the copy is done.
-    void Finished(Copy& copy);
+    /// One part of the copy is done, or could not be.
+    void Finished(Copy& copy, bool failed = false);
     /// Places the copy on a shared page, unless it is too large to share or the device refuses a page.
     void Reserve(Copy& copy, int width, int height);
 
