@@ -118,6 +118,14 @@ Bitmap Bitmap::Blank(int width, int height) {
 std::optional<Bitmap> Bitmap::ReadPng(const std::filesystem::path& file) {
     // The library sets itself up on its first use, which two threads must not do at once.
     static const bool ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    // It keeps an error text for each thread, and frees it by itself only for threads that it started.
+    struct ThreadEnd {
+        ThreadEnd() = default;
+        ThreadEnd(const ThreadEnd&) = delete;
+        ThreadEnd& operator=(const ThreadEnd&) = delete;
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    };
+    static thread_local const ThreadEnd threadEnd;
     if (!ready) return std::nullopt;
     Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
