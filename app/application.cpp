@@ -16,6 +16,7 @@
 #include "platform/http/curl_client.h"
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
 #include "platform/storage/storage.h"
 #include "platform/store/sandbox_store.h"
 
@@ -90,13 +91,15 @@ void Application::Frame(double realSeconds) {
     secondsUnsaved_ += realSeconds;
     if (secondsUnsaved_ >= SecondsBetweenPreferenceSaves) {
         secondsUnsaved_ = 0;
-        Platform::Preferences::Save();
+        Platform::Preferences::SaveInBackground();
     }
 }
 
 void Application::Pause() {
     runtime_.Pause();
     Platform::Preferences::Save();
+    // The process may end while paused.
+    Platform::SaveFile::FinishWrites();
 }
 
 void Application::Resume(double secondsAway) {
@@ -106,6 +109,7 @@ void Application::Resume(double secondsAway) {
 void Application::Quit() {
     runtime_.Quit();
     Platform::Preferences::Save();
+    Platform::SaveFile::FinishWrites();
     Platform::Http::FinishHeldRequests(LongestQuitSeconds);
 }
 

@@ -22,6 +22,12 @@ SaveFile& PreferenceFile() {
     return *file;
 }
 
+void Report(const WriteResult& result) {
+    auto& store = Engine::RunState<PreferenceStore>();
+    if (!result && !store.Failing) Engine::Log::Warning("Preferences were not saved: {}", result.Error);
+    store.Failing = !result;
+}
+
 }  // namespace
 
 bool HasKey(std::string_view key) {
@@ -55,9 +61,13 @@ void DeleteAll() {
 void Save() {
     auto& store = Engine::RunState<PreferenceStore>();
     if (!store.File || !store.File->HasChanges()) return;
-    const WriteResult result = store.File->Sync();
-    if (!result && !store.Failing) Engine::Log::Warning("Preferences were not saved: {}", result.Error);
-    store.Failing = !result;
+    Report(store.File->Sync());
+}
+
+void SaveInBackground() {
+    auto& store = Engine::RunState<PreferenceStore>();
+    if (!store.File || !store.File->HasChanges()) return;
+    store.File->SyncInBackground(Report);
 }
 
 }  // namespace Platform::Preferences

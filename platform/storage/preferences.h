@@ -16,7 +16,10 @@ void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes only when something changed. A failure is a warning, and the next call tries again.
+// Writes only when something changed, and waits for the write. A failure is a warning, and the next call
+// tries again.
 void Save();
+// The same, returning at once; the warning comes at the start of a frame once the writer has finished.
+void SaveInBackground();
 
 }  // namespace Platform::Preferences

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <future>
+#include <mutex>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "platform/storage/file_system.h"
 
 // The format, readable in any text viewer:
@@ -82,22 +87,90 @@ std::optional<SavedEntries> DecodeEntries(std::string_view bytes) {
     return entries;
 }
 
+// One thread writes every save file, a write at a time, in the order asked. It ends with the process,
+// after the writes already asked for.
+Engine::Workers& Writer() {
+    static Engine::Workers writer(1);
+    return writer;
+}
+
 }  // namespace
 
-SaveFile::SaveFile(const std::string& name)
-    : files_(Storage::Files()), current_(name + ".sav"), previous_(name + ".bak") {}
+struct SaveFile::Files {
+    Files(std::shared_ptr<FileSystem> system, const std::string& name)
+        : System(std::move(system)), Current(name + ".sav"), Previous(name + ".bak") {}
+
+    // On the writer, or while no write is in flight.
+    WriteResult Write(const std::string& bytes);
+    void SetAsideDamaged();
+    // On the writer: the latest bytes handed over by SyncInBackground.
+    void WriteWaiting();
+
+    const std::shared_ptr<FileSystem> System;
+    const std::string Current;
+    const std::string Previous;
+    // Copies found damaged that still stand under their own name.
+    std::vector<std::string> Damaged;
+    std::atomic<bool> Failed = false;
+
+    std::mutex Lock;
+    std::optional<std::string> Waiting;
+    std::vector<std::function<void(const WriteResult&)>> Waiters;
+};
+
+WriteResult SaveFile::Files::Write(const std::string& bytes) {
+    try {
+        const std::string draft = Current + ".tmp";
+        System->Write(draft, bytes);
+
+        // Only a copy that is whole right now may become the previous one.
+        SetAsideDamaged();
+        if (const auto stored = System->Read(Current)) {
+            if (DecodeEntries(*stored)) {
+                System->Rename(Current, Previous);
+            } else {
+                Damaged.push_back(Current);
+                SetAsideDamaged();
+            }
+        }
+        System->Rename(draft, Current);
+    } catch (const FileError& error) {
+        Failed = true;
+        return {error.what()};
+    }
+    Failed = false;
+    return {};
+}
+
+void SaveFile::Files::WriteWaiting() {
+    std::string bytes;
+    std::vector<std::function<void(const WriteResult&)>> waiters;
+    {
+        const std::scoped_lock lock(Lock);
+        if (!Waiting) return;
+        bytes = std::move(*Waiting);
+        Waiting.reset();
+        waiters.swap(Waiters);
+    }
+    const WriteResult result = Write(bytes);
+    for (const auto& waiter : waiters) waiter(result);
+}
+
+SaveFile::SaveFile(const std::string& name) : files_(std::make_shared<Files>(Storage::Files(), name)) {}
 
 SaveFile SaveFile::Open(const std::string& name) {
+    // A write in flight may be moving the very copies about to be read.
+    FinishWrites();
     SaveFile file(name);
-    auto entries = file.ReadCopy(file.current_);
+    auto entries = file.ReadCopy(file.files_->Current);
     if (!entries) {
-        entries = file.ReadCopy(file.previous_);
-        if (entries) Engine::Log::Warning("Storage: using the previous copy of {}", file.current_);
+        entries = file.ReadCopy(file.files_->Previous);
+        if (entries) Engine::Log::Warning("Storage: using the previous copy of {}", file.files_->Current);
     }
     if (entries) file.entries_ = std::move(*entries);
 
     try {
-        file.SetAsideDamaged();
+        file.files_->SetAsideDamaged();
     } catch (const FileError& error) {
         Engine::Log::Warning("Storage: {}", error.what());
     }
@@ -140,50 +213,72 @@ void SaveFile::Clear() {
     entries_.clear();
 }
 
-WriteResult SaveFile::Sync() {
-    try {
-        const std::string draft = current_ + ".tmp";
-        files_->Write(draft, EncodeEntries(entries_));
+bool SaveFile::HasChanges() const {
+    return changed_ || files_->Failed;
+}
 
-        // Only a copy that is whole right now may become the previous one.
-        SetAsideDamaged();
-        if (const auto stored = files_->Read(current_)) {
-            if (DecodeEntries(*stored)) {
-                files_->Rename(current_, previous_);
-            } else {
-                damaged_.push_back(current_);
-                SetAsideDamaged();
-            }
-        }
-        files_->Rename(draft, current_);
-    } catch (const FileError& error) {
-        return {error.what()};
-    }
+WriteResult SaveFile::Sync() {
+    std::promise<WriteResult> written;
+    std::future<WriteResult> result = written.get_future();
+    // This thread waits, so the object outlives the write.
+    Writer().Post([files = files_.get(), bytes = EncodeEntries(entries_), &written] {
+        written.set_value(files->Write(bytes));
+    });
+    WriteResult outcome = result.get();
+    if (outcome) changed_ = false;
+    return outcome;
+}
+
+void SaveFile::SyncInBackground(std::function<void(WriteResult)> done) {
+    std::string bytes = EncodeEntries(entries_);
+    // A failure shows again through HasChanges() until a later write succeeds.
     changed_ = false;
-    return {};
+    bool posted = false;
+    {
+        const std::scoped_lock lock(files_->Lock);
+        posted = files_->Waiting.has_value();
+        files_->Waiting = std::move(bytes);
+        if (done) {
+            files_->Waiters.emplace_back(
+                [back = Engine::Dispatcher(), done = std::move(done)](const WriteResult& result) {
+                    back.Post([done, result] { done(result); });
+                });
+        }
+    }
+    // The files are let go before the writer counts as finished, for a later run may mount them again.
+    if (!posted) {
+        Writer().Post([files = files_]() mutable {
+            files->WriteWaiting();
+            files.reset();
+        });
+    }
+}
+
+void SaveFile::FinishWrites() {
+    Writer().WaitForAll();
 }
 
 // A copy that cannot be read counts as damaged: it may hold progress, so it must not be written over.
 std::optional<SaveFile::Entries> SaveFile::ReadCopy(const std::string& file) {
     try {
-        const auto bytes = files_->Read(file);
+        const auto bytes = files_->System->Read(file);
         if (!bytes) return std::nullopt;
         if (auto entries = DecodeEntries(*bytes)) return entries;
     } catch (const FileError& error) {
         Engine::Log::Warning("Storage: {}", error.what());
     }
-    damaged_.push_back(file);
+    files_->Damaged.push_back(file);
     return std::nullopt;
 }
 
-void SaveFile::SetAsideDamaged() {
-    for (; !damaged_.empty(); damaged_.pop_back()) {
-        const std::string& file = damaged_.back();
-        if (!files_->Exists(file)) continue;
+void SaveFile::Files::SetAsideDamaged() {
+    for (; !Damaged.empty(); Damaged.pop_back()) {
+        const std::string& file = Damaged.back();
+        if (!System->Exists(file)) continue;
         const auto aside = [&](int number) { return fmt::format("{}.damaged-{}", file, number); };
         int number = 1;
-        while (files_->Exists(aside(number))) ++number;
-        files_->Rename(file, aside(number));
+        while (System->Exists(aside(number))) ++number;
+        System->Rename(file, aside(number));
         Engine::Log::Warning("Storage: {} is damaged and was set aside as {}", file, aside(number));
     }
 }

@@ -135,9 +135,12 @@ public:
     void SetPlayerModel(PlayerModel model, bool update);
     /// The hook runs before every save, to write pending state into the record. Wrap it in Guarded.
     void SetSaveMethod(std::function<void()> saveMethod) { saveMethod_ = std::move(saveMethod); }
-    /// Both return whether storage was written.
+    /// Both wait for the write and return whether storage was written.
     bool SaveLocalFile();
     bool SyncLocalFiles();
+    /// The timed save: returns at once, and a failure is reported at the start of a frame once the
+    /// writer has finished.
+    void SaveLocalFileInBackground();
     /// The local save, then the cloud's; true when both went well. Before the load it does nothing at all.
     void SavePlayerData(bool withTimeout, Callback callback = {});
     /// SavePlayerData at the start of the next frame; before the load it answers false.
@@ -170,6 +173,8 @@ private:
     void LoadLocalFileInternal();
     bool LoadLocalFileFromJson(const std::string& json);
     void StoreInFile(const PlayerModel& model);
+    void StoreForSave();
+    static bool ReportSave(const Platform::WriteResult& written);
     void ScheduleLocalSave();
     void CountSession();
     void CountActiveDay();

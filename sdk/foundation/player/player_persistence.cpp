@@ -163,21 +163,37 @@ void PlayerManager::StoreInFile(const PlayerModel& model) {
 
 void PlayerManager::ScheduleLocalSave() {
     saveTimer_.Stop();
-    saveTimer_ = CallAfter(Seconds(secondsToSaveLocal_), [this] { SaveLocalFile(); });
+    saveTimer_ = CallAfter(Seconds(secondsToSaveLocal_), [this] { SaveLocalFileInBackground(); });
 }
 
-bool PlayerManager::SaveLocalFile() {
+void PlayerManager::StoreForSave() {
     // A fault in the hook must cost neither this save nor the later ones.
     if (saveMethod_) LogFailures(saveMethod_);
     if (isLoaded_) ScheduleLocalSave();
     LogHelper::LogSdk("Saving local file", LogHelper::PLAYER_MANAGER_TAG);
     StoreInFile(Player);
+}
+
+bool PlayerManager::SaveLocalFile() {
+    StoreForSave();
     return SyncLocalFiles();
 }
 
+void PlayerManager::SaveLocalFileInBackground() {
+    StoreForSave();
+    if (!playerFile_) {
+        ReportSave({"the player has not been loaded"});
+        return;
+    }
+    playerFile_->SyncInBackground(Guarded([](const Platform::WriteResult& written) { ReportSave(written); }));
+}
+
 bool PlayerManager::SyncLocalFiles() {
-    const Platform::WriteResult written =
-        playerFile_ ? playerFile_->Sync() : Platform::WriteResult{"the player has not been loaded"};
+    return ReportSave(playerFile_ ? playerFile_->Sync()
+                                  : Platform::WriteResult{"the player has not been loaded"});
+}
+
+bool PlayerManager::ReportSave(const Platform::WriteResult& written) {
     if (written) return true;
     OnSavePlayerDataFailed.Raise();
     LogHelper::LogError("Failed to save data to storage: " + written.Error);

@@ -1,6 +1,8 @@
 #include "platform/storage/storage.h"
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -60,6 +62,41 @@ private:
 
     int countdown_ = Never;
     Fault fault_ = Fault::Refused;
+};
+
+// Holds every write of a draft until released, as a slow disk does with its flush.
+class HeldFileSystem final : public MemoryFileSystem {
+public:
+    bool Full = false;
+
+    void Write(const std::string& name, std::string_view bytes) override {
+        std::unique_lock lock(mutex_);
+        drafts_.emplace_back(bytes);
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !held_; });
+        if (Full) throw FileError("no space left");
+        MemoryFileSystem::Write(name, bytes);
+    }
+    void Release() {
+        const std::scoped_lock lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    // Returns once `count` drafts have begun.
+    void AwaitDrafts(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return drafts_.size() >= count; });
+    }
+    std::vector<std::string> Drafts() {
+        const std::scoped_lock lock(mutex_);
+        return drafts_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = true;
+    std::vector<std::string> drafts_;
 };
 
 WriteResult SaveVersion(SaveFile file, const std::string& version) {
@@ -143,6 +180,51 @@ TEST_F(StorageTest, ReplacingADamagedFileUnreadSparesThePreviousCopy) {
     EXPECT_EQ(Storage::ReadFile("player.sav.damaged-1"), "rubbish");
     Storage::Files()->Remove("player.sav");
     EXPECT_EQ(StoredVersion(), "good");
+}
+
+TEST_F(StorageTest, AWriteInFlightHoldsUpNeitherTheFrameNorTheLaterSaves) {
+    const auto files = std::make_shared<HeldFileSystem>();
+    Storage::Mount(files);
+    std::vector<std::string> heard;
+    const auto hear = [&](const WriteResult& result) { heard.push_back(result ? "saved" : result.Error); };
+    SaveFile file = SaveFile::OpenEmpty("player");
+    const auto save = [&](const char* version) {
+        file.StoreText("First", version);
+        file.StoreText("Second", version);
+        file.SyncInBackground(hear);
+    };
+
+    save("one");
+    files->AwaitDrafts(1);
+    Frames(3);
+    save("two");
+    save("three");
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_FALSE(files->Exists("player.sav"));
+
+    files->Release();
+    SaveFile::FinishWrites();
+    EXPECT_THAT(heard, ElementsAre());
+    Frames();
+    EXPECT_THAT(heard, ElementsAre("saved", "saved", "saved"));
+    // The second gave way to the third before it began.
+    ASSERT_EQ(files->Drafts().size(), 2);
+    EXPECT_THAT(files->Drafts()[1], testing::HasSubstr("5:three"));
+    EXPECT_EQ(StoredVersion(), "three");
+
+    heard.clear();
+    files->Full = true;
+    save("four");
+    SaveFile::FinishWrites();
+    Frames();
+    EXPECT_THAT(heard, ElementsAre("no space left"));
+    EXPECT_TRUE(file.HasChanges());
+    EXPECT_EQ(StoredVersion(), "three");
+    files->Full = false;
+    EXPECT_TRUE(file.Sync());
+    EXPECT_FALSE(file.HasChanges());
+    EXPECT_EQ(StoredVersion(), "four");
 }
 
 TEST_F(StorageTest, ValuesReadBackExactlyFromDiskInALaterRun) {
