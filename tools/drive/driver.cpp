@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/http/http.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/save_file.h"
 #include "tools/drive/severable_files.h"
 
 namespace Drive {
@@ -218,6 +219,9 @@ void Driver::Frames(std::int64_t count) {
             options_.AfterFrame(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         }
+        // Frames here take no real time, while a write would be done within one: so it is, outside the
+        // frame's time, which keeps a run the same from one time to the next.
+        Platform::SaveFile::FinishWrites();
         if (Platform::Device::QuitRequested()) Quit();
     }
 }
