@@ -167,6 +167,19 @@ TEST_F(PlayerTest, AFailedSaveSaysSoAndTheNextTriesAgain) {
     EXPECT_EQ(StoredGems(), 5);
 }
 
+TEST_F(PlayerTest, AFailedTimedSaveIsReportedOnALaterFrameAndTheNextOneWrites) {
+    const float period = Configuration().BackendConfiguration.SecondsBetweenPlayerDataLocalSaves;
+    AddGems(5);
+    Disk->Full = true;
+    Wait(period + 1);
+    Platform::SaveFile::FinishWrites();
+    Frames();
+    ExpectError("Failed to save data to storage: the disk is full");
+    Disk->Full = false;
+    Wait(period);
+    EXPECT_EQ(StoredGems(), 5);
+}
+
 TEST_F(PlayerTest, ADamagedFileFallsBackOnThePreviousCopy) {
     AddGems(5);
     Player().SaveLocalFile();
