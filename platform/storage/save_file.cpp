@@ -100,6 +100,9 @@ struct SaveFile::Files {
     Files(std::shared_ptr<FileSystem> system, const std::string& name)
         : System(std::move(system)), Current(name + ".sav"), Previous(name + ".bak") {}
 
+    // The log is the game thread's: what a write has to say waits for it.
+    void LogWarnings();
+
     // On the writer, or while no write is in flight.
     WriteResult Write(const std::string& bytes);
     void SetAsideDamaged();
@@ -111,7 +114,9 @@ struct SaveFile::Files {
     const std::string Previous;
     // Copies found damaged that still stand under their own name.
     std::vector<std::string> Damaged;
+    std::vector<std::string> Warnings;
     std::atomic<bool> Failed = false;
+    const Engine::Dispatcher Back;
 
     std::mutex Lock;
     std::optional<std::string> Waiting;
@@ -152,8 +157,23 @@ void SaveFile::Files::WriteWaiting() {
         Waiting.reset();
         waiters.swap(Waiters);
     }
-    const WriteResult result = Write(bytes);
+    WriteResult result;
+    try {
+        result = Write(bytes);
+    } catch (const std::exception& error) {
+        Failed = true;
+        result = {error.what()};
+    }
+    if (!Warnings.empty())
+        Back.Post([warnings = std::exchange(Warnings, {})] {
+            for (const std::string& warning : warnings) Engine::Log::Warning("Storage: {}", warning);
+        });
     for (const auto& waiter : waiters) waiter(result);
+}
+
+void SaveFile::Files::LogWarnings() {
+    for (const std::string& warning : Warnings) Engine::Log::Warning("Storage: {}", warning);
+    Warnings.clear();
 }
 
 SaveFile::SaveFile(const std::string& name) : files_(std::make_shared<Files>(Storage::Files(), name)) {}
@@ -174,6 +194,7 @@ SaveFile SaveFile::Open(const std::string& name) {
     } catch (const FileError& error) {
         Engine::Log::Warning("Storage: {}", error.what());
     }
+    file.files_->LogWarnings();
     return file;
 }
 
@@ -222,9 +243,14 @@ WriteResult SaveFile::Sync() {
     std::future<WriteResult> result = written.get_future();
     // This thread waits, so the object outlives the write.
     Writer().Post([files = files_.get(), bytes = EncodeEntries(entries_), &written] {
-        written.set_value(files->Write(bytes));
+        try {
+            written.set_value(files->Write(bytes));
+        } catch (...) {
+            written.set_exception(std::current_exception());
+        }
     });
     WriteResult outcome = result.get();
+    files_->LogWarnings();
     if (outcome) changed_ = false;
     return outcome;
 }
@@ -279,7 +305,7 @@ void SaveFile::Files::SetAsideDamaged() {
         int number = 1;
         while (System->Exists(aside(number))) ++number;
         System->Rename(file, aside(number));
-        Engine::Log::Warning("Storage: {} is damaged and was set aside as {}", file, aside(number));
+        Warnings.push_back(fmt::format("{} is damaged and was set aside as {}", file, aside(number)));
     }
 }
 

@@ -176,6 +176,7 @@ TEST_F(StorageTest, ReplacingADamagedFileUnreadSparesThePreviousCopy) {
     Storage::Files()->Write("player.sav", "rubbish");
 
     ASSERT_TRUE(SaveVersion(SaveFile::OpenEmpty("player"), "imported"));
+    EXPECT_TRUE(Logged("player.sav is damaged and was set aside"));
     EXPECT_EQ(StoredVersion(), "imported");
     EXPECT_EQ(Storage::ReadFile("player.sav.damaged-1"), "rubbish");
     Storage::Files()->Remove("player.sav");
