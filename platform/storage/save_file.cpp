@@ -4,15 +4,17 @@
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
-#include "engine/core/workers.h"
 #include "platform/storage/file_system.h"
 
 // The format, readable in any text viewer:
@@ -87,10 +89,60 @@ std::optional<SavedEntries> DecodeEntries(std::string_view bytes) {
     return entries;
 }
 
-// One thread writes every save file, a write at a time, in the order asked. It ends with the process,
-// after the writes already asked for.
-Engine::Workers& Writer() {
-    static Engine::Workers writer(1);
+// One thread writes every save file, a write at a time, in the order asked. It is started when there is
+// something to write and ends when there is nothing left, so that it writes with the rights the game's
+// thread has at the time, as a thread takes them from the one that starts it. The process waits for it
+// at its end.
+class WriterThread {
+public:
+    WriterThread() = default;
+    WriterThread(const WriterThread&) = delete;
+    WriterThread& operator=(const WriterThread&) = delete;
+    ~WriterThread() {
+        WaitForAll();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Post(std::function<void()> work) {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(work));
+        if (running_) return;
+        // A thread that is no longer running has left its loop and needs nothing more of this.
+        if (thread_.joinable()) thread_.join();
+        running_ = true;
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    // Returns once nothing is left to write and the thread has let go of what it wrote.
+    void WaitForAll() {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return !running_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!queue_.empty()) {
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+        }
+        running_ = false;
+        finished_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::deque<std::function<void()>> queue_;
+    bool running_ = false;
+    std::thread thread_;
+};
+
+WriterThread& Writer() {
+    static WriterThread writer;
     return writer;
 }
 
@@ -239,18 +291,19 @@ bool SaveFile::HasChanges() const {
 }
 
 WriteResult SaveFile::Sync() {
-    std::promise<WriteResult> written;
-    std::future<WriteResult> result = written.get_future();
+    WriteResult outcome;
+    std::exception_ptr fault;
     // This thread waits, so the object outlives the write.
-    Writer().Post([files = files_.get(), bytes = EncodeEntries(entries_), &written] {
+    Writer().Post([files = files_.get(), bytes = EncodeEntries(entries_), &outcome, &fault] {
         try {
-            written.set_value(files->Write(bytes));
+            outcome = files->Write(bytes);
         } catch (...) {
-            written.set_exception(std::current_exception());
+            fault = std::current_exception();
         }
     });
-    WriteResult outcome = result.get();
+    Writer().WaitForAll();
     files_->LogWarnings();
+    if (fault) std::rethrow_exception(fault);
     if (outcome) changed_ = false;
     return outcome;
 }
@@ -271,13 +324,7 @@ void SaveFile::SyncInBackground(std::function<void(WriteResult)> done) {
                 });
         }
     }
-    // The files are let go before the writer counts as finished, for a later run may mount them again.
-    if (!posted) {
-        Writer().Post([files = files_]() mutable {
-            files->WriteWaiting();
-            files.reset();
-        });
-    }
+    if (!posted) Writer().Post([files = files_] { files->WriteWaiting(); });
 }
 
 void SaveFile::FinishWrites() {
