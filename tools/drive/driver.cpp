@@ -163,6 +163,10 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     if (!IsRunning()) return;
+    // The writer has what was handed to it within moments, so the kill comes after that; a kill in the
+    // middle of a write is the soak's, with a real process. Cutting the files under the writer would also
+    // race with it.
+    Platform::SaveFile::FinishWrites();
     runFiles_->Sever();
     EndRun();
 }

@@ -17,5 +17,5 @@ void PraloSoftResetManager::StartLoading() {
 void PraloSoftResetManager::SoftReset(bool changeScene) {
     SoftResetManager::SoftReset(changeScene);
     CurrentMode::SetFlag(ProgressionKeys::SoftResetDue, false);
-    PlayerManager::Instance()->SaveLocalFile();
+    PlayerManager::Instance()->SaveLocalFileInBackground();
 }

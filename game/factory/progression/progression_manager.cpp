@@ -171,7 +171,7 @@ void ProgressionManager::AdvanceNextProgressionLevel() {
     PibblesManager::Instance()->RemoveAllPibbleBonus();
 
     CurrentMode::SetFlag(ProgressionKeys::SoftResetDue, true);
-    PlayerManager::Instance()->SaveLocalFile();
+    PlayerManager::Instance()->SaveLocalFileInBackground();
     BehaviourExtension::DelayedCallInFrames(this, [this, finished] { CompleteLevelTutorials(finished); }, 1);
 }
 

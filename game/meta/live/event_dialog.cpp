@@ -111,7 +111,7 @@ void EventDialog::Collect() {
     }
     PlayerManager& player = *PlayerManager::Instance();
     player.SetFlagForSpecificEvent(FlagsConstants::LTE_REWARDS_COLLECTED, true, event.Id());
-    player.SaveLocalFile();
+    player.SaveLocalFileInBackground();
     PanelsEvents::Back();
     RewardUtils::ShowRevealPanel(result, {}, PanelBehavior::ClearStack);
 }

@@ -74,7 +74,7 @@ bool MetaTasksManager::CompleteTask(const std::shared_ptr<MetaTaskModel>& task,
     }
     OnTaskCompleted.Raise(task);
     // Last, so that one write holds the payment, the reward and whatever the listeners have noted.
-    PlayerManager::Instance()->SaveLocalFile();
+    PlayerManager::Instance()->SaveLocalFileInBackground();
     return true;
 }
 

@@ -27,7 +27,7 @@ void LoadIfNamed(const std::string& scene) {
 }
 
 void ChangeTo(const std::string& gameMode, const std::string& sceneToLoad) {
-    PlayerManager::Instance()->SaveLocalFile();
+    PlayerManager::Instance()->SaveLocalFileInBackground();
     Switch(gameMode);
     if (const auto analytics = AnalyticsManager::Instance()) {
         analytics->TrackCustomEvent("GameModeChanged", {{"NewGameMode", gameMode}});

@@ -3,6 +3,7 @@
 #include "engine/core/types.h"
 #include "game/factory/items/pralo_item_transaction.h"
 #include "game/factory/player/current_mode.h"
+#include "platform/storage/save_file.h"
 #include "platform/storage/storage.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/economy/items/items_manager.h"
@@ -30,6 +31,8 @@ void RulesTest::StartAgain(double secondsLater) {
 }
 
 void RulesTest::Kill() {
+    // The kill comes after the writer has what it was handed, as in the driver.
+    Platform::SaveFile::FinishWrites();
     Files = std::make_shared<Platform::MemoryFileSystem>(static_cast<Platform::MemoryFileSystem&>(*Files));
 }
 
