@@ -1,13 +1,16 @@
 // The whole run, and the runs with kills and random input, are under the label "playthrough".
 #include <algorithm>
+#include <array>
 #include <set>
 
+#include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/task_bar/task_bar.h"
 #include "game/meta/tutorials/reminders_manager.h"
+#include "sdk/foundation/player/player_manager.h"
 #include "tests/support/tutorial_test.h"
 
 namespace {
@@ -69,6 +72,72 @@ TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
     EXPECT_TRUE(Drive::SeesText("Sell one more pralo to finish"));
 }
 
+/// After a restart the lesson begins again with what was sold kept, and so the task may be done, or even
+/// claimed, before the stage that waits for it. The lesson still ends, and the level's own follows it as
+/// after a claim in its time: once the reward has closed.
+enum class AheadOfTheLesson { Finished, Claimed, ClaimedBeforeAKill };
+
+std::string NameOf(const testing::TestParamInfo<AheadOfTheLesson>& info) {
+    constexpr std::array names{"Finished", "Claimed", "ClaimedBeforeAKill"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+class FirstTaskAheadOfItsLessonTest : public FirstTimeTest,
+                                      public testing::WithParamInterface<AheadOfTheLesson> {};
+
+TEST_P(FirstTaskAheadOfItsLessonTest, StillEndsTheLesson) {
+    const AheadOfTheLesson ahead = GetParam();
+    PlayTo("03_CompleteTask1_05B_CompleteTask");
+    Restart();
+    PlayTo("03_CompleteTask1_04_InteractionsReminder");
+    const auto& active = PraloTasksManager::Instance()->ActiveTasks();
+    const TaskPtr task = *std::ranges::find(active, 1, &ITaskModel::TaskId);
+    Finish(task);
+    if (ahead != AheadOfTheLesson::Finished) {
+        // Within the frame, for the lesson lets the stages before the claim through in a few.
+        const auto& cards = TaskBar::Instance()->TasksGridItems;
+        const auto card = std::ranges::find(cards, task, &TaskGridItem::TaskModel);
+        ASSERT_NE(card, cards.end());
+        (*card)->OnClick();
+        ASSERT_LT(FirstTaskAmount(), 0);
+    }
+    if (ahead == AheadOfTheLesson::ClaimedBeforeAKill) {
+        PlayerManager::Instance()->SaveLocalFile();
+        game_.Kill();
+        Restart();
+        // The lesson begins again without the task, and has nothing left to ask of the player.
+        EXPECT_TRUE(game_.WaitUntil([] { return Stage() == "04_CompleteLevel_00_Narrator"; }, 3))
+            << "stuck in " << Stage();
+    }
+    // A player takes more than a frame to find the way to the next level.
+    game_.Wait(1);
+    EXPECT_FALSE(Sees("TutorialInteractionPointer")) << "a reminder of a stage that has ended";
+    switch (ahead) {
+        case AheadOfTheLesson::Finished:
+            EXPECT_EQ(Stage(), "03_CompleteTask1_07_TapOnTask");
+            break;
+        case AheadOfTheLesson::Claimed:
+            EXPECT_TRUE(IsDone("03_CompleteTask1")) << "stuck in " << Stage();
+            EXPECT_EQ(Stage(), "") << "the level's lesson is under the reward";
+            CloseReveal();
+            EXPECT_TRUE(game_.WaitUntil([] { return Stage() == "04_CompleteLevel_00_Narrator"; }, 1))
+                << "stuck in " << Stage();
+            break;
+        case AheadOfTheLesson::ClaimedBeforeAKill:
+            EXPECT_EQ(Stage(), "04_CompleteLevel_00_Narrator");
+            break;
+    }
+    EXPECT_TRUE(Drive::AutoplayUntil(
+        game_, [] { return IsDone("04_CompleteLevel"); }, 300))
+        << "stuck in " << Stage();
+    EXPECT_TRUE(IsDone("03_CompleteTask1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishedOrClaimed, FirstTaskAheadOfItsLessonTest,
+                         testing::Values(AheadOfTheLesson::Finished, AheadOfTheLesson::Claimed,
+                                         AheadOfTheLesson::ClaimedBeforeAKill),
+                         NameOf);
+
 TEST_F(FirstTimeTest, AKillRightAfterTheFirstRenovationDoesNotPayForItAgain) {
     SkipTo(4);
     const auto renovated = [] { return MetaTasksManager::Instance()->GetCompletedTasksAmount() > 0; };
@@ -85,6 +154,17 @@ TEST_F(FirstTimeTest, AKillRightAfterTheFirstRenovationDoesNotPayForItAgain) {
         },
         600));
     EXPECT_FALSE(stages.contains("L4_00_MetaIntro_01_GrantCurrency"));
+}
+
+/// The oven may be automated while its dialog opens, before the lesson has come to the button. The lesson
+/// does not wait for it a second time.
+TEST_F(FirstTimeTest, AnOvenAutomatedAheadOfItsLessonEndsIt) {
+    SkipTo(3);
+    PlayTo("L3_00_UpgradeManager_04_TapOnUpgrade");
+    PraloGeneratorManager::Instance()->AutomateGeneration("generator_1AC");
+    EXPECT_TRUE(Drive::AutoplayUntil(
+        game_, [] { return IsDone("L3_00_UpgradeManager"); }, 60))
+        << "stuck in " << Stage();
 }
 
 TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {

@@ -45,6 +45,8 @@ constexpr int StagesBeforeAutomation = 5;
 constexpr int TasksBeforeStationUpgrade = 2;
 constexpr int OfflineLessonTaskId = 20;
 constexpr int LastRenovationId = 10;
+/// The task of "03_CompleteTask1".
+constexpr int FirstTaskId = 1;
 
 using TaskPtr = std::shared_ptr<ITaskModel>;
 
@@ -69,6 +71,13 @@ void KeepBusy(const std::string& station) {
     const ConveyorBeltMachine* machine = ConveyorBelt::Instance()->GetMachineByName(station);
     if (machine == nullptr || machine->HasProductInAnySlot()) return;
     if (ConveyorBeltMachineSlot* slot = machine->GetSlot(0)) slot->ForcePullProduct();
+}
+
+/// None once it has been claimed.
+TaskPtr FirstTask() {
+    const TaskList& active = TasksManager::Instance()->ActiveTasks();
+    const auto found = std::ranges::find(active, FirstTaskId, &ITaskModel::TaskId);
+    return found != active.end() ? *found : nullptr;
 }
 
 bool IsTimeToUpgradeStation() {
@@ -118,17 +127,62 @@ void TutorialTrigger_01::OnCreate() {
     WhileAlive(GeneratorManager::OnGeneratorFirstPurchase, [this](const std::string& station) {
         if (station == Level1Oven) Complete("02_UnlockGenerator_02_UnlockGenerator");
     });
-    WhileAlive(TasksManager::OnTaskCompleted, [this] { Complete("03_CompleteTask1_05B_CompleteTask"); });
+    WhileAlive(TasksManager::OnTaskCompleted, [this] {
+        Complete("03_CompleteTask1_05B_CompleteTask");
+        CatchUpSoon();
+    });
     WhileAlive(TasksManager::OnTaskCollected, [this](const TaskPtr& task) {
         if (std::dynamic_pointer_cast<SellFinishedPraloTaskModel>(task))
             Complete("03_CompleteTask1_07_TapOnTask");
+        if (task->TaskId == FirstTaskId) firstRewardOpen_ = true;
+        CatchUpSoon();
     });
-    WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed,
-               [this] { TryTrigger("04_CompleteLevel_00_Narrator"); });
+    WhileAlive(TaskGridItem::OnTaskCollectedLootboxClosed, [this] {
+        firstRewardOpen_ = false;
+        TryTrigger("04_CompleteLevel_00_Narrator");
+    });
     WhileAlive(PanelsEvents::OnPanelShown, [this](const PanelModel& panel, int /*manager*/) {
-        if (panel.Config.PanelName == PrestigeDialog::PanelName)
-            TryTrigger("04_CompleteLevel_02_NarratorHide");
+        const std::string& name = panel.Config.PanelName;
+        if (name == PrestigeDialog::PanelName) TryTrigger("04_CompleteLevel_02_NarratorHide");
+        if (const auto tutorials = TutorialsManager::Instance();
+            tutorials && name == tutorials->StageRunning()) {
+            stageShown_ = name;
+            CatchUpSoon();
+        }
     });
+}
+
+// After a restart the lesson begins again with the sales kept, and so the task may be done, or even claimed,
+// while the stages that lead up to it still run. Each of them is let through once it has shown, as the
+// player would have done it, up to the one that is still to the point. A frame after it has shown, when it
+// has put up its reminders and its panel is on the stack; and not as a routine of the trigger, which drops
+// those whenever a stage starts.
+void TutorialTrigger_01::CatchUpSoon() {
+    CallAfter(NextFrame(), &TutorialTrigger_01::CatchUpWithFirstTask);
+}
+
+void TutorialTrigger_01::CatchUpWithFirstTask() {
+    const TaskPtr task = FirstTask();
+    // A copy, since ending the stage starts the next.
+    const std::string stage = TutorialsManager::Instance()->StageRunning();
+    if ((task != nullptr && !task->IsComplete()) || stage != stageShown_) return;
+    const auto end = [&stage] { TutorialsEvents::CompleteStage("03_CompleteTask1", stage); };
+    if (stage == "03_CompleteTask1_04_InteractionsReminder") {
+        RemoveReminder("tap_mother");
+        end();
+        TryTrigger("03_CompleteTask1_05_InteractionsReminder");
+    } else if (stage == "03_CompleteTask1_05_InteractionsReminder") {
+        RemoveReminder("tap_1st_station");
+        end();
+    } else if (stage == "03_CompleteTask1_02_HighlightTaskBar" ||
+               stage == "03_CompleteTask1_05B_CompleteTask") {
+        // What the first counts down, and what the second waits for, is done.
+        end();
+    } else if (stage == "03_CompleteTask1_07_TapOnTask" && task == nullptr) {
+        end();
+        // Otherwise its closing starts the next lesson, as it does after a claim in this stage.
+        if (!firstRewardOpen_) TryTrigger("04_CompleteLevel_00_Narrator");
+    }
 }
 
 void TutorialTrigger_01::GenerationStarted(const std::string& station) {
@@ -280,8 +334,15 @@ void TutorialTrigger_03::OnCreate() {
         if (station == Level3Oven) Complete("L3_00_UpgradeManager_02_TapOnUnlock");
     });
     WhileAlive(PanelsEvents::OnPanelShown, [this](const PanelModel& panel, int /*manager*/) {
-        if (panel.Config.PanelName == StationDialog::PanelName)
-            TryTrigger("L3_00_UpgradeManager_04_TapOnUpgrade");
+        const std::string& name = panel.Config.PanelName;
+        if (name == StationDialog::PanelName) TryTrigger("L3_00_UpgradeManager_04_TapOnUpgrade");
+        // The oven may have been automated while the dialog opened, ahead of the lesson. A frame later,
+        // once the stage's panel is on the stack that its end takes it from.
+        if (name == "L3_00_UpgradeManager_05_TapOnAutomate")
+            CallAfter(NextFrame(), [this] {
+                if (PraloGeneratorManager::Instance()->IsAutomated(Level3Oven))
+                    Complete("L3_00_UpgradeManager_05_TapOnAutomate");
+            });
     });
     WhileAlive(GeneratorManager::OnAutomateGeneration, [this](const std::string& station) {
         if (station == Level3Oven) Complete("L3_00_UpgradeManager_05_TapOnAutomate");

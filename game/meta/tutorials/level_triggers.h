@@ -31,6 +31,13 @@ private:
     void GenerationStarted(const std::string& station);
     void ProductCashed(const std::string& station);
     void ProductPulled(const std::string& station);
+    void CatchUpSoon();
+    void CatchUpWithFirstTask();
+
+    /// The stage of the tutorials' panels that has shown last.
+    std::string stageShown_;
+    /// The first task has been claimed, and its reward has yet to close.
+    bool firstRewardOpen_ = false;
 };
 
 /// Automation and tapping a machine, and the reminders for stations, tasks and the way to the next level.
