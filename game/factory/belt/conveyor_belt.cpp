@@ -31,6 +31,8 @@ constexpr float ShortScrollFactor = 3.77F;
 constexpr float LongScrollFactor = 2.5F;
 /// A level with a renovation opens on the house, and the floor must not flash up before it.
 constexpr int FramesToOpenRenovation = 4;
+/// The floor is drawn once under the loading screen, so that its pictures are made before it shows.
+constexpr int FramesToPrepareTheFloor = 2;
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     const float distance = glm::distance(from, to);
@@ -122,7 +124,8 @@ void ConveyorBelt::HideLoadingScreen() {
         if (const auto screen = PraloLoadingScreenManager::Instance()) screen->ToggleBackground(false);
     };
     BehaviourExtension::DelayedCallInFrames(
-        this, hide, renovation && renovation->IsMetaActive() ? FramesToOpenRenovation : 0);
+        this, hide,
+        renovation && renovation->IsMetaActive() ? FramesToOpenRenovation : FramesToPrepareTheFloor);
 }
 
 ConveyorBelt::ConveyorBeltMachineData* ConveyorBelt::GetMachineData(const std::string& generator) {
