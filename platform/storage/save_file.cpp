@@ -8,6 +8,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -109,8 +110,14 @@ public:
         if (running_) return;
         // A thread that is no longer running has left its loop and needs nothing more of this.
         if (thread_.joinable()) thread_.join();
-        running_ = true;
-        thread_ = std::thread([this] { Run(); });
+        try {
+            // It waits for the lock until this returns.
+            thread_ = std::thread([this] { Run(); });
+            running_ = true;
+        } catch (const std::system_error&) {
+            // Without a thread of its own, the write is done here and now rather than never.
+            for (; !queue_.empty(); queue_.pop_front()) queue_.front()();
+        }
     }
 
     // Returns once nothing is left to write and the thread has let go of what it wrote.
