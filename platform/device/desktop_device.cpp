@@ -1,25 +1,55 @@
 #include "platform/device/desktop_device.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 
 namespace Platform {
+
+namespace {
+
+/// What a log line may show of an address: no query, which for support mail holds the player's id.
+std::string WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
+
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("was ended by signal {}", WTERMSIG(status));
+    return fmt::format("ended with status {}", WEXITSTATUS(status));
+}
+
+/// On the opener's own thread. A desktop with no mail program or browser has the opener fail at once, and
+/// the log is the one place that says why nothing opened.
+void ReapWhenEnded(pid_t opener, const std::string& address, const Engine::Dispatcher& mainThread) {
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0) {
+        if (errno != EINTR) return;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    mainThread.Post([line = fmt::format("Nothing opened {}: the opener {}", address, HowItEnded(status))] {
+        Engine::Log::Warning("{}", line);
+    });
+}
+
+}  // namespace
 
 void DesktopDevice::SetClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Engine::Log::Warning("Cannot copy: {}", SDL_GetError());
 }
 
 // The address is one argument and meets no shell. The opener may last as long as the browser it starts, so
-// nothing waits for it, and it gets a process group of its own to outlive an interrupted game.
+// a thread of its own waits for it, and it gets a process group of its own to outlive an interrupted game.
 void DesktopDevice::OpenUrl(const std::string& url) {
     std::erase_if(openers_, [](int opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
@@ -32,11 +62,18 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     pid_t opener = 0;
     const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
-
-    if (error == 0) {
-        openers_.push_back(opener);
-    } else {
+    if (error != 0) {
         Engine::Log::Warning("Cannot run {}: {}", program, std::generic_category().message(error));
+        return;
+    }
+
+    try {
+        std::thread([opener, mainThread = Engine::Dispatcher(), shown = WithoutQuery(url)] {
+            ReapWhenEnded(opener, shown, mainThread);
+        }).detach();
+    } catch (const std::system_error&) {
+        // Then the next address opened reaps it.
+        openers_.push_back(opener);
     }
 }
 

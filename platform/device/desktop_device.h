@@ -18,7 +18,7 @@ public:
     float ScreenDpi() const override;
 
 private:
-    // Process ids of the openers that have not been seen to end.
+    // Openers that no thread waits for, as none could be started.
     std::vector<int> openers_;
 };
 
