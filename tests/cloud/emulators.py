@@ -57,6 +57,10 @@ def cache_folder(packages):
     return cache / "pralo-emulators" / hashlib.sha256(manifest.encode()).hexdigest()[:16]
 
 
+class Lacking(Exception):
+    """What the emulators need and could not be given, as the end of the sentence "They need ..."."""
+
+
 def npm_install(packages):
     """Installs them once, without running their scripts, and returns their node_modules."""
     folder = cache_folder(packages)
@@ -65,8 +69,10 @@ def npm_install(packages):
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not (folder / "installed").exists():
             (folder / "package.json").write_text(json.dumps({"private": True, "dependencies": packages}))
-            subprocess.run(["npm", "install", "--ignore-scripts", "--no-audit", "--no-fund", "--loglevel=error"],
-                           cwd=folder, check=True)
+            npm = ["npm", "install", "--ignore-scripts", "--no-audit", "--no-fund", "--loglevel=error"]
+            if subprocess.run(npm, cwd=folder).returncode != 0:
+                names = ", ".join(f"{name} {version}" for name, version in packages.items())
+                raise Lacking(f"the npm packages {names}, which npm could not install")
             (folder / "installed").touch()
     return folder / "node_modules"
 
@@ -170,24 +176,31 @@ def start_emulators(stack, folder, modules):
     return hosts
 
 
+def cannot_run(needs, required):
+    """Says so in one line, and returns the exit status."""
+    if not required:
+        print(f"The tests against the cloud's emulators cannot run, and are skipped. They need {needs}.")
+        return SKIPPED
+    print(f"The tests against the cloud's emulators cannot run, and may not be skipped. They need {needs}.")
+    if not FIRESTORE.exists():
+        print(f"{FIRESTORE_PACKAGE} is neither a Debian nor an npm package: only Google's apt source has it.")
+    return 1
+
+
 def main(command):
     required = bool(os.environ.get("PRALO_REQUIRE_EMULATORS"))
     use_installed_node()
-    if required and command and lacking():
-        provide()
-    if missing := lacking():
-        needs = "; and ".join(missing)
-        if not required:
-            print(f"The tests against the cloud's emulators cannot run, and are skipped. They need {needs}.")
-            return SKIPPED
-        print(f"The tests against the cloud's emulators cannot run, and may not be skipped. They need {needs}.")
-        if not FIRESTORE.exists():
-            print(f"{FIRESTORE_PACKAGE} is neither a Debian nor an npm package: only Google's apt source has it.")
-        return 1
-    if not command:
-        return 0
+    try:
+        if required and command and lacking():
+            provide()
+        if missing := lacking():
+            return cannot_run("; and ".join(missing), required)
+        if not command:
+            return 0
+        modules = install_packages()
+    except Lacking as lack:
+        return cannot_run(lack, required)
 
-    modules = install_packages()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     with contextlib.ExitStack() as stack:
         folder = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="pralo-emulators-")))
