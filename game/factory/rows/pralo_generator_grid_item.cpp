@@ -73,6 +73,8 @@ void PraloGeneratorGridItem::Describe(Fields& fields) {
     fields("ProductionIntervalLabel", ProductionIntervalLabel);
     fields("ProductionLabel", ProductionLabel);
     fields("MaxAmountLabel", MaxAmountLabel);
+    fields("PurchaseCountBadge", PurchaseCountBadge);
+    fields("PurchaseCountLabel", PurchaseCountLabel);
     fields("BuyButton", BuyButton);
     fields("UnlockButton", UnlockButton);
     fields("CostFormatterName", CostFormatterName);
@@ -223,12 +225,21 @@ void PraloGeneratorGridItem::RefreshBuyButton() {
     const bool atMax = PraloGeneratorManager::Instance()->IsGeneratorAtMax(GeneratorName());
     CostAmountLabel->Owner().SetActive(!atMax);
     MaxAmountLabel->Owner().SetActive(atMax);
+    RefreshPurchaseCount(atMax);
     if (atMax) return BuyButton->SetInteractable(false);
 
     FetchCosts();
     CostAmountLabel->SetText(PriceText(upgradeCost_.get()));
     UnlockCostAmountLabel->SetText(PriceText(unlockCost_.get()));
     UpdateBuyButton();
+}
+
+// One level at a time goes without saying; Max buys what the points allow, which the price alone hides.
+void PraloGeneratorGridItem::RefreshPurchaseCount(bool atMax) const {
+    if (!PurchaseCountBadge || !PurchaseCountLabel) return;
+    const bool counted = !atMax && GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmount() <= 0;
+    PurchaseCountBadge->SetActive(counted);
+    if (counted) PurchaseCountLabel->SetText(fmt::format("x{}", GetAmountToPurchase()));
 }
 
 void PraloGeneratorGridItem::UpdateBuyButton() {

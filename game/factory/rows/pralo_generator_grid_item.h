@@ -44,6 +44,9 @@ public:
     Ref<Text> ProductionIntervalLabel;
     Ref<Text> ProductionLabel;
     Ref<Text> MaxAmountLabel;
+    /// How many levels the buy button buys, shown while the purchase switch is on Max. Both may be empty.
+    Ref<GameObject> PurchaseCountBadge;
+    Ref<Text> PurchaseCountLabel;
     Ref<Button> BuyButton;
     Ref<Button> UnlockButton;
     std::string CostFormatterName = "default";
@@ -86,6 +89,7 @@ private:
     void TakeSlotGridItems();
     void PopulateSlot(int slot);
     void RefreshProduction() const;
+    void RefreshPurchaseCount(bool atMax) const;
     void RefreshGenerationProjection() const;
     void RefreshPurchase();
 

@@ -57,6 +57,31 @@ TEST_F(RowsTest, MaxBuysRankByRankAndStopsAtTheHighestLevel) {
     EXPECT_EQ(Level(1), Stations().GetMaxAmountOfGenerators());
 }
 
+TEST_F(RowsTest, OnMaxTheBuyButtonSaysHowManyLevelsATapBuys) {
+    Open(2);
+    Buy(1);
+    const std::string oven = Name(1);
+    const auto shownCount = [] {
+        const PraloGeneratorGridItem& row = Row(1);
+        return row.PurchaseCountBadge->ActiveInHierarchy() ? row.PurchaseCountLabel->GetText() : "none";
+    };
+    const auto setPoints = [](double points) {
+        Earn(-Points());
+        Earn(points);
+    };
+
+    setPoints(1e30);
+    EXPECT_EQ(shownCount(), "none") << "one level at a time";
+    Tap("PurchaseSwitch");
+    EXPECT_EQ(shownCount(), fmt::format("x{}", Stations().GetAmountOfGeneratorsUntilNextRank(oven)));
+    setPoints(Stations().GetGeneratorUpgradeCost(oven, 2)->Amount);
+    EXPECT_EQ(shownCount(), "x2") << "as many as the points pay for";
+
+    setPoints(1e30);
+    for (int taps = 0; taps < 30 && Row(1).BuyButton->IsInteractable(); ++taps) Row(1).BuyButton->Click();
+    EXPECT_EQ(shownCount(), "none") << "at the highest level";
+}
+
 TEST_F(RowsTest, ThePurchaseAmountIsKeptAndANonsensicalOneMeansOneLevel) {
     Open(0);
     Tap("PurchaseSwitch");
