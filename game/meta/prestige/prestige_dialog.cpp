@@ -14,10 +14,11 @@
 #include "sdk/presentation/sprites/sprite_manager.h"
 
 namespace {
+/// The name alone would promise one of three cards that the reveal then gives.
 std::string Caption(const DropableModel& drop) {
     const std::string name = LocalizationExtension::GetNameForDropable(&drop);
     const bool isCurrency = dynamic_cast<const DropableCurrencyModel*>(&drop) != nullptr;
-    return isCurrency ? fmt::format("{}\nx{}", name, drop.Amount) : name;
+    return isCurrency || drop.Amount > 1 ? fmt::format("{}\nx{}", name, drop.Amount) : name;
 }
 }  // namespace
 

@@ -65,6 +65,7 @@ private:
 TEST_F(LevelEndTest, ASecondConfirmGrantsNothingAndSkipsNoLevel) {
     ReachTheConfirm();
     EXPECT_TRUE(Drive::SeesText("Hearts x20"));
+    EXPECT_TRUE(Drive::SeesText("Plinka card x3")) << "the dialog promises what the reveal gives";
     EXPECT_EQ(Drive::FindNamed("PrestigeDialog/Caption").size(), 3);
     auto* dialog = Drive::FindVisible<PrestigeDialog>("PrestigeDialog");
     dialog->AdvanceNextLevel();
