@@ -46,7 +46,7 @@ TEST_F(RenovationTest, TheListLeadsThroughRewardAndStoryBackToTheFactory) {
     Earn(39);
     game_.Tap("PanelButton");
     game_.Wait(0.5);
-    EXPECT_TRUE(Drive::SeesText("Chapter 7"));
+    EXPECT_TRUE(Drive::SeesText("Level 7")) << "the level that the renovation belongs to";
     EXPECT_FALSE(Drive::CanTap("Renovate"));
     game_.Tap("Close");
     Earn(1);
