@@ -88,8 +88,11 @@ TEST_F(LiveGameTest, TheDailyOfferRefillsAndGemsBuyWhatIsInStock) {
     SkipTo(3);
     ExpectShopIsDressed();
     Open("ShopButton");
+    EXPECT_FALSE(Sees("shop_banner/Timer")) << "a countdown beside Free";
     EXPECT_EQ(Claim("Free"), 3);
     EXPECT_FALSE(CanTap("shop_banner/Buy"));
+    EXPECT_TRUE(SeesText("Collected"));
+    EXPECT_TRUE(Sees("shop_banner/Timer")) << "the time until the next gift";
     game_.Away(Day);
     Open("shop_banner/Buy");
     CloseReveal();

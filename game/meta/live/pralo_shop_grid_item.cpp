@@ -40,6 +40,13 @@ void PraloShopGridItem::InitializeCost() {
     BuyButton->SetInteractable(!IsSoldOut());
 }
 
+// Beside "Free", a countdown reads as a wait for what can be had now. Once the gift is collected, it says
+// when the next one comes.
+void PraloShopGridItem::InitializeTimer() {
+    ShopGridItem::InitializeTimer();
+    if (Timer && !shopItemModel_->Cost && !IsSoldOut()) Timer->SetActive(false);
+}
+
 void PraloShopGridItem::ShowNotEnoughCurrency() {
     ShopGridItem::ShowNotEnoughCurrency();
     AudioManager::Play("denied");

@@ -22,5 +22,6 @@ protected:
     void SetTitleLabel() override;
     void InitializeAmount() override;
     void InitializeCost() override;
+    void InitializeTimer() override;
     void ShowNotEnoughCurrency() override;
 };
