@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "platform/device/device.h"
 #include "tools/drive/arguments.h"
@@ -54,6 +55,15 @@ void ExpectText(const Call& call) {
     const auto* label = labels.empty() ? nullptr : labels.front()->Get<Engine::Text>();
     if (label == nullptr) throw DriveError("no label of that name is on the screen");
     if (label->GetText() != call.Args.Rest()) throw DriveError("it reads " + label->GetText());
+}
+
+void ExpectFits() {
+    std::string overflowing;
+    for (const Engine::Inspection::Item& item : Engine::Inspection::VisibleTexts()) {
+        if (item.Overflows) overflowing += fmt::format("\n  \"{}\"", item.Text);
+    }
+    if (!overflowing.empty())
+        throw DriveError("too long for its place even at its least size:" + overflowing);
 }
 
 template <class Condition>
@@ -167,6 +177,7 @@ constexpr auto Commands = std::to_array<Command>({
     {"expect-not TEXT|NAME", "it is not",
      [](const Call& c) { Require(!Sees(c.Args.Rest()), "it is on the screen"); }},
     {"expect-text NAME TEXT", "that label is visible and reads exactly so", ExpectText},
+    {"expect-fits", "every visible text fits its place", [](const Call&) { ExpectFits(); }},
     {"expect-log TEXT", "a line so far holds it",
      [](const Call& c) { Require(c.Game.Logged(c.Args.Rest()), "no such line was logged"); }, false},
     {"expect-no-log TEXT", "none does",

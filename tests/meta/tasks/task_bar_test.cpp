@@ -1,5 +1,8 @@
 #include "game/meta/task_bar/task_bar.h"
 
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
+#include "game/factory/helpers/mapped_config.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "sdk/economy/ads/ad_bonus_manager.h"
 #include "sdk/economy/transactions/transactions.h"
@@ -88,6 +91,26 @@ public:
     }
     void CancelNotification(const std::string& /*id*/) override {}
 };
+
+// A sentence that does not fit is cut, or drawn over the card's edge, and the least size is as small as the
+// art allows, so the words of each language must be chosen to fit.
+TEST_F(TaskBarTest, EveryTaskOfTheGameFitsItsCardInEveryLanguage) {
+    const auto fits = [](const Text& label) {
+        for (const Inspection::Item& item : Inspection::VisibleTexts())
+            if (item.Object == &label.Owner()) return !item.Overflows;
+        return false;
+    };
+    for (const std::string& language : Localization::knownLanguages()) {
+        Localization::SelectLanguage(language);
+        for (const auto& task : LoadConfigOrEmpty<TasksModel>("tasks").Tasks) {
+            const auto copy = task->Clone();
+            copy->InitializeTaskModel();
+            Card(0).PopulateTaskGridItem(copy, TaskBar::Instance());
+            EXPECT_TRUE(fits(*Card(0).Description))
+                << language << ", task " << task->TaskId << ": " << Card(0).Description->GetText();
+        }
+    }
+}
 
 TEST_F(TaskBarTest, TaskTwentyCallsThePlayerBack) {
     Activate({R"({"$type": "SellPraloTaskModel", "TaskId": 19})",
