@@ -169,6 +169,8 @@ TEST_F(FirstTimeTest, AnOvenAutomatedAheadOfItsLessonEndsIt) {
 
 TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     SkipTo(3);
+    // Its lessons lift one thing after another, and a reminder waits for them.
+    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
     const auto tasks = PraloTasksManager::Instance();
     const auto bar = TaskBar::Instance();
     const auto handOn = [&bar](const TaskPtr& task) {
@@ -203,6 +205,46 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+}
+
+// The oven's hand asks for a tap that is never needed, and so gives way to what the level needs.
+TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
+    SkipTo(2);
+    PlayTo("L2_01_PlayLevel_04_CompleteLevel");
+    const auto reminders = TutorialInteractionRemindersManager::Instance();
+    const auto asks = [&reminders](const std::string& id) { return reminders->IsRemainderActive(id); };
+    const auto hands = [] { return Drive::FindNamed("TutorialInteractionPointer").size(); };
+    ASSERT_TRUE(game_.WaitUntil([&] { return asks("tap_on_generator_1AB"); }, 30));
+
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) { return !task->IsComplete(); });
+    ASSERT_NE(open, active.end());
+    Finish(*open);
+    const auto bar = TaskBar::Instance();
+    const auto pointedAt = [&] {
+        return std::ranges::find_if(bar->TasksGridItems, [&](const Ref<TaskGridItem>& card) {
+            return card->TaskModel() &&
+                   asks("claim_task_" + std::to_string(bar->GetBarIndexForTask(*card->TaskModel())));
+        });
+    };
+    const auto finished = [&bar] {
+        return std::ranges::count_if(bar->TasksGridItems, [](const Ref<TaskGridItem>& card) {
+            return card->TaskModel() && card->TaskModel()->IsComplete();
+        });
+    };
+    for (int claims = 0; finished() > 0; ++claims) {
+        game_.Wait(6);
+        if (claims == 0) game_.Shot(::testing::TempDir() + "one_hand_on_the_claim.png");
+        EXPECT_EQ(hands(), 1U) << "claim " << claims;
+        const auto card = pointedAt();
+        ASSERT_NE(card, bar->TasksGridItems.end()) << "claim " << claims;
+        (*card)->OnClick();
+        CloseReveal();
+    }
+    // With nothing left to claim, the oven has its hand back.
+    game_.Wait(1);
+    EXPECT_EQ(hands(), 1U);
+    EXPECT_TRUE(asks("tap_on_generator_1AB"));
 }
 
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {
