@@ -59,6 +59,14 @@ TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
 }
 
 /// The lesson of the first task sets its count, and begins again after a restart. Fumbo says what is left.
+TEST_F(FirstTimeTest, TheFirstPraloIsOnItsCardWhileFumboTalksOfIt) {
+    PlayTo("02_UnlockGenerator_07_Narrator");
+    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 5));
+    game_.Shot(::testing::TempDir() + "first_sale.png");
+    EXPECT_EQ(FirstTaskAmount(), 1);
+    EXPECT_TRUE(Drive::SeesText("1/3"));
+}
+
 TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
     PlayTo("03_CompleteTask1_02_HighlightTaskBar");
     game_.Wait(1);
