@@ -12,6 +12,8 @@
 #include "game/meta/tutorials/reminders_manager.h"
 #include "sdk/foundation/player/player_manager.h"
 #include "tests/support/tutorial_test.h"
+#include "tools/drive/autoplay/habits.h"
+#include "tools/drive/autoplay/hand.h"
 
 namespace {
 
@@ -253,6 +255,45 @@ TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
     game_.Wait(1);
     EXPECT_EQ(hands(), 1U);
     EXPECT_TRUE(asks("tap_on_generator_1AB"));
+}
+
+// Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.
+TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsReward) {
+    SkipTo(3);
+    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    ASSERT_GE(active.size(), 3U);
+    for (const TaskPtr& task : active) Finish(task);
+    game_.Wait(1);
+    const auto bar = TaskBar::Instance();
+    const auto claim = [&](const TaskPtr& task) {
+        const auto card = std::ranges::find(bar->TasksGridItems, task, &TaskGridItem::TaskModel);
+        ASSERT_NE(card, bar->TasksGridItems.end());
+        (*card)->OnClick();
+    };
+    claim(active[0]);
+    CloseReveal();
+    claim(active[1]);
+    ASSERT_TRUE(game_.WaitUntil([] { return Sees("RevealPanel"); }, 5));
+    Drive::Hand hand(game_);
+    while (Stage() != "L3_01_UpgradeStation_00_Narrator" && Drive::TapThroughReveal(hand)) game_.Wait(0.1);
+    ASSERT_EQ(Stage(), "L3_01_UpgradeStation_00_Narrator");
+
+    const std::string third = "Task" + std::to_string(bar->GetBarIndexForTask(*active[2]) + 1) + "/Claim";
+    // Once the reveal's shade has gone.
+    ASSERT_TRUE(game_.WaitUntil([&] { return Drive::CanTap(third); }, 1)) << "taken by the lesson";
+    game_.Shot(::testing::TempDir() + "claim_as_the_line_begins.png");
+    game_.Tap(third);
+    EXPECT_EQ(std::ranges::count(PraloTasksManager::Instance()->ActiveTasks(), active[2]), 0)
+        << "the tap was swallowed";
+
+    game_.Wait(2);
+    game_.Shot(::testing::TempDir() + "reward_before_the_line.png");
+    EXPECT_TRUE(Sees("RevealPanel"));
+    EXPECT_FALSE(Drive::CanTap("Narrator/Continue")) << "the line covers the reward";
+    CloseReveal();
+    EXPECT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 3));
+    game_.Shot(::testing::TempDir() + "the_line_after_the_reward.png");
 }
 
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {
