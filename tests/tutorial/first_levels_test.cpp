@@ -217,19 +217,14 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
 }
 
-// The oven's hand asks for a tap that is never needed, and so gives way to what the level needs.
+// The oven's hand asks for a tap that is never needed, and so gives way to what the level needs. When the
+// lesson ends, Fumbo tells the player to claim the tasks that it let them finish.
 TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
     SkipTo(2);
     PlayTo("L2_01_PlayLevel_04_CompleteLevel");
     const auto reminders = TutorialInteractionRemindersManager::Instance();
     const auto asks = [&reminders](const std::string& id) { return reminders->IsRemainderActive(id); };
     const auto hands = [] { return Drive::FindNamed("TutorialInteractionPointer").size(); };
-    ASSERT_TRUE(game_.WaitUntil([&] { return asks("tap_on_generator_1AB"); }, 30));
-
-    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
-    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) { return !task->IsComplete(); });
-    ASSERT_NE(open, active.end());
-    Finish(*open);
     const auto bar = TaskBar::Instance();
     const auto pointedAt = [&] {
         return std::ranges::find_if(bar->TasksGridItems, [&](const Ref<TaskGridItem>& card) {
@@ -242,16 +237,30 @@ TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
             return card->TaskModel() && card->TaskModel()->IsComplete();
         });
     };
-    for (int claims = 0; finished() > 0; ++claims) {
-        game_.Wait(6);
-        if (claims == 0) game_.Shot(::testing::TempDir() + "one_hand_on_the_claim.png");
-        EXPECT_EQ(hands(), 1U) << "claim " << claims;
-        const auto card = pointedAt();
-        ASSERT_NE(card, bar->TasksGridItems.end()) << "claim " << claims;
-        (*card)->OnClick();
-        CloseReveal();
-    }
-    // With nothing left to claim, the oven has its hand back.
+    const auto claimEach = [&](const std::string& shot) {
+        for (int claims = 0; finished() > 0; ++claims) {
+            game_.Wait(6);
+            if (claims == 0) game_.Shot(::testing::TempDir() + shot);
+            ASSERT_EQ(hands(), 1U) << shot << ", claim " << claims;
+            const auto card = pointedAt();
+            ASSERT_NE(card, bar->TasksGridItems.end()) << shot << ", claim " << claims;
+            (*card)->OnClick();
+            CloseReveal();
+        }
+    };
+
+    ASSERT_GT(finished(), 0);
+    claimEach("claims_after_the_lesson.png");
+    // With nothing left to claim, the oven has its hand, until a task is done.
+    game_.Wait(6);
+    EXPECT_EQ(hands(), 1U);
+    EXPECT_TRUE(asks("tap_on_generator_1AB"));
+
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) { return !task->IsComplete(); });
+    ASSERT_NE(open, active.end());
+    Finish(*open);
+    claimEach("one_hand_on_the_claim.png");
     game_.Wait(1);
     EXPECT_EQ(hands(), 1U);
     EXPECT_TRUE(asks("tap_on_generator_1AB"));
