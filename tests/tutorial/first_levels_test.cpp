@@ -12,6 +12,8 @@
 #include "game/meta/tutorials/reminders_manager.h"
 #include "sdk/foundation/player/player_manager.h"
 #include "tests/support/tutorial_test.h"
+#include "tools/drive/autoplay/habits.h"
+#include "tools/drive/autoplay/hand.h"
 
 namespace {
 
@@ -59,6 +61,14 @@ TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
 }
 
 /// The lesson of the first task sets its count, and begins again after a restart. Fumbo says what is left.
+TEST_F(FirstTimeTest, TheFirstPraloIsOnItsCardWhileFumboTalksOfIt) {
+    PlayTo("02_UnlockGenerator_07_Narrator");
+    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 5));
+    game_.Shot(::testing::TempDir() + "first_sale.png");
+    EXPECT_EQ(FirstTaskAmount(), 1);
+    EXPECT_TRUE(Drive::SeesText("1/3"));
+}
+
 TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
     PlayTo("03_CompleteTask1_02_HighlightTaskBar");
     game_.Wait(1);
@@ -169,6 +179,8 @@ TEST_F(FirstTimeTest, AnOvenAutomatedAheadOfItsLessonEndsIt) {
 
 TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     SkipTo(3);
+    // Its lessons lift one thing after another, and a reminder waits for them.
+    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
     const auto tasks = PraloTasksManager::Instance();
     const auto bar = TaskBar::Instance();
     const auto handOn = [&bar](const TaskPtr& task) {
@@ -203,6 +215,94 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+}
+
+// The oven's hand asks for a tap that is never needed, and so gives way to what the level needs. When the
+// lesson ends, Fumbo tells the player to claim the tasks that it let them finish.
+TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
+    SkipTo(2);
+    PlayTo("L2_01_PlayLevel_04_CompleteLevel");
+    const auto reminders = TutorialInteractionRemindersManager::Instance();
+    const auto asks = [&reminders](const std::string& id) { return reminders->IsRemainderActive(id); };
+    const auto hands = [] { return Drive::FindNamed("TutorialInteractionPointer").size(); };
+    const auto bar = TaskBar::Instance();
+    const auto pointedAt = [&] {
+        return std::ranges::find_if(bar->TasksGridItems, [&](const Ref<TaskGridItem>& card) {
+            return card->TaskModel() &&
+                   asks("claim_task_" + std::to_string(bar->GetBarIndexForTask(*card->TaskModel())));
+        });
+    };
+    const auto finished = [&bar] {
+        return std::ranges::count_if(bar->TasksGridItems, [](const Ref<TaskGridItem>& card) {
+            return card->TaskModel() && card->TaskModel()->IsComplete();
+        });
+    };
+    const auto claimEach = [&](const std::string& shot) {
+        for (int claims = 0; finished() > 0; ++claims) {
+            game_.Wait(6);
+            if (claims == 0) game_.Shot(::testing::TempDir() + shot);
+            ASSERT_EQ(hands(), 1U) << shot << ", claim " << claims;
+            const auto card = pointedAt();
+            ASSERT_NE(card, bar->TasksGridItems.end()) << shot << ", claim " << claims;
+            (*card)->OnClick();
+            CloseReveal();
+        }
+    };
+
+    ASSERT_GT(finished(), 0);
+    claimEach("claims_after_the_lesson.png");
+    // With nothing left to claim, the oven has its hand, until a task is done.
+    game_.Wait(6);
+    EXPECT_EQ(hands(), 1U);
+    EXPECT_TRUE(asks("tap_on_generator_1AB"));
+
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) { return !task->IsComplete(); });
+    ASSERT_NE(open, active.end());
+    Finish(*open);
+    claimEach("one_hand_on_the_claim.png");
+    game_.Wait(1);
+    EXPECT_EQ(hands(), 1U);
+    EXPECT_TRUE(asks("tap_on_generator_1AB"));
+}
+
+// Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.
+TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsReward) {
+    SkipTo(3);
+    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    ASSERT_GE(active.size(), 3U);
+    for (const TaskPtr& task : active) Finish(task);
+    game_.Wait(1);
+    const auto bar = TaskBar::Instance();
+    const auto claim = [&](const TaskPtr& task) {
+        const auto card = std::ranges::find(bar->TasksGridItems, task, &TaskGridItem::TaskModel);
+        ASSERT_NE(card, bar->TasksGridItems.end());
+        (*card)->OnClick();
+    };
+    claim(active[0]);
+    CloseReveal();
+    claim(active[1]);
+    ASSERT_TRUE(game_.WaitUntil([] { return Sees("RevealPanel"); }, 5));
+    Drive::Hand hand(game_);
+    while (Stage() != "L3_01_UpgradeStation_00_Narrator" && Drive::TapThroughReveal(hand)) game_.Wait(0.1);
+    ASSERT_EQ(Stage(), "L3_01_UpgradeStation_00_Narrator");
+
+    const std::string third = "Task" + std::to_string(bar->GetBarIndexForTask(*active[2]) + 1) + "/Claim";
+    // Once the reveal's shade has gone.
+    ASSERT_TRUE(game_.WaitUntil([&] { return Drive::CanTap(third); }, 1)) << "taken by the lesson";
+    game_.Shot(::testing::TempDir() + "claim_as_the_line_begins.png");
+    game_.Tap(third);
+    EXPECT_EQ(std::ranges::count(PraloTasksManager::Instance()->ActiveTasks(), active[2]), 0)
+        << "the tap was swallowed";
+
+    game_.Wait(2);
+    game_.Shot(::testing::TempDir() + "reward_before_the_line.png");
+    EXPECT_TRUE(Sees("RevealPanel"));
+    EXPECT_FALSE(Drive::CanTap("Narrator/Continue")) << "the line covers the reward";
+    CloseReveal();
+    EXPECT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 3));
+    game_.Shot(::testing::TempDir() + "the_line_after_the_reward.png");
 }
 
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {

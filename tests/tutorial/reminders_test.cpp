@@ -45,7 +45,45 @@ TEST_F(RemindersTest, TheGateAsksForTheNextTutorialAndItsStage) {
         Reminders().Reminders.push_back({id, {{c.Tutorial, c.MinStage}}});
         Reminders().TryShowReminder(id, 0, false, RemindersPanel::TOP);
         EXPECT_EQ(Reminders().IsRemainderActive(id), c.Shown) << id;
+        Remove(id);
     }
+}
+
+TEST_F(RemindersTest, OneAsksAtATimeTheEarlierRowFirst) {
+    Reminders().Reminders = {{"first", {{"00_PlayComic"}}}, {"second", {{"00_PlayComic"}}}};
+    for (const char* id : {"first", "second", "second", "lesson"}) Target(id);
+    const auto showing = [] {
+        std::string ids;
+        for (const char* id : {"first", "second", "lesson"})
+            if (Reminders().IsRemainderActive(id)) ids += id;
+        return ids + std::to_string(Hands());
+    };
+
+    // Every target of one request gets a hand; an earlier row takes the screen, a later one waits for it.
+    Show("second");
+    EXPECT_EQ(showing(), "second2");
+    Show("first");
+    EXPECT_EQ(showing(), "first1");
+    Show("second");
+    EXPECT_EQ(showing(), "first1");
+    // One that a lesson asks for itself comes before all.
+    Show("lesson");
+    EXPECT_EQ(showing(), "lesson1");
+    Remove("lesson");
+    EXPECT_EQ(showing(), "first1");
+    Remove("first");
+    EXPECT_EQ(showing(), "second2");
+
+    // Once the tutorial that asked is done, its hands go. None shows while a lesson lifts something.
+    PlayTo("01_ProducePralo_01_TapOnSlot");
+    game_.Wait(1);
+    EXPECT_EQ(showing(), "0");
+    Show("lesson");
+    game_.Wait(0.1);
+    EXPECT_EQ(showing(), "0");
+    PlayTo("01_ProducePralo_01B_LockContent");
+    game_.Wait(0.1);
+    EXPECT_EQ(showing(), "lesson1");
 }
 
 TEST_F(RemindersTest, ARemovalTakesOneWaitingRequestOrElseOneHand) {

@@ -24,6 +24,8 @@ class RevealQueue : public Singleton<RevealQueue> {
 public:
     /// At once, unless another reveal is open or on its way.
     void Add(RevealRequest request);
+    /// Whether a reveal is open or on its way.
+    bool IsBusy() const { return busy_ || !waiting_.empty(); }
 
 protected:
     void OnEnable() override;

@@ -252,6 +252,11 @@ void TutorialTrigger_02::ListenForReminders() {
     });
     // After a restart too, when no task is finished anew.
     WhileAlive(ConveyorBelt::OnBeltInitialized, &TutorialTrigger_02::PointAgainAtAFinishedTask);
+    // And once a lesson lets the hands through: a task finished while it went on has waited for it.
+    WhileAlive(TutorialsEvents::OnStageStarted,
+               [this](const std::string& /*id*/, const TutorialStageModel& /*stage*/) {
+                   PointAgainAtAFinishedTask();
+               });
     WhileAlive(ProgressionManager::OnTaskCompletedValueChange, [] {
         if (ProgressionManager::Instance()->IsLevelComplete())
             TryReminder("tap_on_advance_level", RemindersPanel::TOP);

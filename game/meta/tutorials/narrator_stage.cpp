@@ -4,6 +4,7 @@
 #include "game/factory/helpers/behaviour_extension.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
+#include "game/meta/reveal/reveal_queue.h"
 
 void TutorialStageWithNarrators::Describe(Fields& fields) {
     TutorialStage::Describe(fields);
@@ -20,9 +21,12 @@ void TutorialStageWithNarrators::StageShown() {
 
 Routine TutorialStageWithNarrators::ShowNarrators() {
     co_await Seconds(DelayToShowNarrators);
-    // The narrator holds one conversation, and whoever it drops would wait for ever.
+    // The narrator holds one conversation, and whoever it drops would wait for ever. Nor does a line come
+    // over a reward that the player claimed while it was on its way.
     const auto sequences = MetaAnimationSequenceManager::Instance();
-    while (sequences && sequences->IsPlayingSequence()) co_await NextFrame();
+    const auto reveals = RevealQueue::Instance();
+    while ((sequences && sequences->IsPlayingSequence()) || (reveals && reveals->IsBusy()))
+        co_await NextFrame();
 
     NarratorDialog::Instance()->InitializeNarrators(Configs, RequiresClickToFinish,
                                                     Guarded([this] { NarratorsFinished(); }));
