@@ -124,6 +124,25 @@ TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedI
     EXPECT_EQ(carousel->CurrentIndex(), 1);
 }
 
+TEST_F(SandboxGameTest, BackAnswersTheStoresQuestionWithNoAndLeavesTheShopOpen) {
+    const int gems = Balance("hard");
+    Open("ShopButton");
+    ScrollToTheEnd();
+    game_.Tap("$0.99");
+    game_.Wait(0.5);
+    ASSERT_TRUE(CanTap("CancelPayment"));
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_FALSE(Sees("CancelPayment"));
+    EXPECT_TRUE(SeesText("Fumbo's Shop"));
+    EXPECT_TRUE(Platform::SandboxStore::Installed()->Charges().empty());
+    EXPECT_EQ(Balance("hard"), gems);
+
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_FALSE(SeesText("Fumbo's Shop")) << "with the question answered, Back is the shop's again";
+}
+
 TEST_F(SandboxGameTest, KilledAtAnyStepAPurchaseIsGrantedOnceIfItWasCharged) {
     const int gems = Balance("hard");
     const auto killAfter = [&](const std::function<void()>& answer, int charges) {
