@@ -110,19 +110,40 @@ TEST_F(LiveGameTest, TheDailyOfferRefillsAndGemsBuyWhatIsInStock) {
 TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedIt) {
     Open("ShopButton");
     const Ref carousel = Scenes::FindFirst<CarouselShopSection>();
+    game_.Wait(7);
+    EXPECT_EQ(carousel->CurrentIndex(), 0) << "an offer rests long enough to be read and bought";
     EXPECT_TRUE(SeesText("Silver Bargain"));
-    game_.Wait(5.5);
+    game_.Wait(1.5);
     EXPECT_TRUE(SeesText("Hearty Helping"));
 
     game_.Tap("shop_dot#4");
     game_.Wait(1);
     EXPECT_TRUE(SeesText("Bakers' Club"));
     game_.Tap("NextOffer");
-    game_.Wait(11);
-    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    game_.Wait(58);
+    EXPECT_EQ(carousel->CurrentIndex(), 0) << "the page that the player turned to stays";
     EXPECT_TRUE(SeesText("Silver Bargain"));
     game_.Wait(2);
     EXPECT_EQ(carousel->CurrentIndex(), 1);
+}
+
+TEST_F(SandboxGameTest, BackAnswersTheStoresQuestionWithNoAndLeavesTheShopOpen) {
+    const int gems = Balance("hard");
+    Open("ShopButton");
+    ScrollToTheEnd();
+    game_.Tap("$0.99");
+    game_.Wait(0.5);
+    ASSERT_TRUE(CanTap("CancelPayment"));
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_FALSE(Sees("CancelPayment"));
+    EXPECT_TRUE(SeesText("Fumbo's Shop"));
+    EXPECT_TRUE(Platform::SandboxStore::Installed()->Charges().empty());
+    EXPECT_EQ(Balance("hard"), gems);
+
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+    EXPECT_FALSE(SeesText("Fumbo's Shop")) << "with the question answered, Back is the shop's again";
 }
 
 TEST_F(SandboxGameTest, KilledAtAnyStepAPurchaseIsGrantedOnceIfItWasCharged) {

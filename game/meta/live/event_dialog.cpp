@@ -36,9 +36,12 @@ int LastLevelFinished(const LimitedTimeEventModel& event) {
                                                                  event.Id(), -1);
 }
 
+bool EveryLevelFinished(const LimitedTimeEventModel& event) {
+    return LastLevelFinished(event) + 1 >= std::ssize(PrizesOf(event));
+}
+
 std::string DescriptionKey(const LimitedTimeEventModel& event) {
-    return LastLevelFinished(event) + 1 < std::ssize(PrizesOf(event)) ? "Event_Description_" + event.Name
-                                                                      : "Event_Finished";
+    return EveryLevelFinished(event) ? "Event_Finished" : "Event_Description_" + event.Name;
 }
 
 }  // namespace
@@ -72,7 +75,8 @@ void EventDialog::Describe(Fields& fields) {
 void EventDialog::Refresh() {
     const LimitedTimeEventModel* event = EventToShow();
     const bool running = event != nullptr && !HasEnded(*event);
-    EnterButton->SetActive(AtHome() && running);
+    // Once every level is done, the fair's floor has nothing left to win, so it is not offered again.
+    EnterButton->SetActive(AtHome() && running && !EveryLevelFinished(*event));
     LeaveButton->SetActive(!AtHome());
     CollectButton->SetActive(AtHome() && event != nullptr && !running);
     TimeLeft->Owner().SetActive(running);

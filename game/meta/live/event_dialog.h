@@ -26,7 +26,7 @@ public:
     Ref<Text> DescriptionLabel;
     Ref<TimerLabel> TimeLeft;
     std::vector<Ref<RewardTile>> Prizes;
-    /// One of the three shows.
+    /// At most one of the three shows: none at home while the event runs and every level of it is done.
     Ref<GameObject> EnterButton;
     Ref<GameObject> LeaveButton;
     Ref<GameObject> CollectButton;

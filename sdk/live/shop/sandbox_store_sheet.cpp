@@ -1,9 +1,11 @@
 #include "sdk/live/shop/sandbox_store_sheet.h"
 
 #include "engine/core/fields.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "platform/store/sandbox_store.h"
 #include "sdk/presentation/localization/localization.h"
+#include "sdk/presentation/panels/panels_manager.h"
 
 namespace TalwickSdk {
 
@@ -22,13 +24,28 @@ void SandboxStoreSheet::OnEnable() {
     Refresh();
 }
 
+void SandboxStoreSheet::OnDisable() {
+    SetShown(false);
+}
+
+void SandboxStoreSheet::OnLateUpdate() {
+    if (shown_ && Input::WasKeyPressed(Key::Back)) Cancel();
+}
+
 void SandboxStoreSheet::Refresh() {
     const SandboxStore* store = SandboxStore::Installed();
     const auto product = store != nullptr ? store->AwaitingApproval() : std::nullopt;
     Sheet->SetActive(product.has_value());
+    SetShown(product.has_value());
     if (!product) return;
     ProductLabel->SetText(Localization::Get("ShopItemTitle_" + product->Id));
     PriceLabel->SetText(product->PriceText);
+}
+
+void SandboxStoreSheet::SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    PanelsManager::SheetsAbove += shown ? 1 : -1;
 }
 
 void SandboxStoreSheet::Approve() {

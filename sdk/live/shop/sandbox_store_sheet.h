@@ -24,7 +24,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// After every panel manager has let the back key be, so that it cancels the purchase and nothing else.
+    void OnLateUpdate() override;
     void Refresh();
+    void SetShown(bool shown);
+
+    bool shown_ = false;
 };
 
 }  // namespace TalwickSdk

@@ -82,7 +82,7 @@ void PanelsManager::OnStart() {
 }
 
 void PanelsManager::OnUpdate() {
-    if (ID != 0 || !UseBackButton || !Input::WasKeyPressed(Key::Back)) return;
+    if (ID != 0 || !UseBackButton || SheetsAbove > 0 || !Input::WasKeyPressed(Key::Back)) return;
     if (Top() != nullptr && Top()->Config.AcceptHardwareBack) Back(0);
     if (UseExitPanel && panelStack_.empty()) OnAttemptToExit.Raise();
 }

@@ -18,6 +18,9 @@ class PanelsManager : public Component {
 public:
     /// The back key went down with nothing open.
     static inline Event<> OnAttemptToExit;
+    /// How many sheets that lie over every panel are open. While there is one, it answers the back key, and
+    /// the panel beneath stays.
+    static inline int SheetsAbove = 0;
 
     /// Only manager 0 reads the back key.
     int ID = 0;
