@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 
@@ -27,4 +28,10 @@ std::string PibbleFrameKey(const std::string& pibbleId) {
 
 std::string PibbleBonusText(const std::string& pibbleId) {
     return FormatHelper::Instance()->FormatNumber(PibblesManager::Instance()->GetPibbleBonus(pibbleId));
+}
+
+std::optional<std::string> BaseStationRunBy(const std::string& pibbleId) {
+    std::optional<std::string> station = PibblesManager::Instance()->GetGeneratorIdForPibble(pibbleId);
+    if (!station || !PraloGeneratorManager::Instance()->IsBaseGenerator(*station)) return std::nullopt;
+    return station;
 }

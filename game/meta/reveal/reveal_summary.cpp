@@ -79,7 +79,12 @@ void RevealSummaryPibbleIconGridItem::InitializePibbleIcon(const std::string& pi
 
 void RevealSummaryPibbleIconGridItem::SetProgressionBar(bool isNew) {
     const PibbleCards cards = PibbleCards::Of(pibbleId_);
-    ProgressBarLabel->SetText(isNew ? "x" + PibbleBonusText(pibbleId_) : cards.Text());
+    const std::optional<std::string> base = BaseStationRunBy(pibbleId_);
+    if (!isNew)
+        ProgressBarLabel->SetText(cards.Text());
+    else
+        ProgressBarLabel->SetText(base ? LocalizationExtension::GetStationName(*base)
+                                       : "x" + PibbleBonusText(pibbleId_));
     CardsProgressBar->UpdateValues(isNew ? 0 : cards.Owned, cards.Needed);
     BackgroundMaxed->SetActive(cards.Owned >= cards.Needed);
 }
