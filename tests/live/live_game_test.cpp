@@ -221,6 +221,9 @@ std::string MainGameState() {
     main.Currencies.erase("hard");
     main.Timers.clear();
     main.Data.erase("idle_user");
+    // What the floor's Pibbles made meanwhile, offered on the way back.
+    main.Data.erase("WelcomebackAmount");
+    main.Data.erase("OfflineDuration");
     std::string state = ToJson(main).Dump(1);
     const auto stations = PraloGeneratorManager::Instance();
     for (const auto& station : stations->GetCurrentLevelGenerators()) {

@@ -46,6 +46,8 @@ void StationDialog::Describe(Fields& fields) {
     fields("CanUpgradeArrowImage", CanUpgradeArrowImage);
     fields("PibbleUpgradeButton", PibbleUpgradeButton);
     fields("PibbleUpgradeButtonLabel", PibbleUpgradeButtonLabel);
+    fields("PibbleGrowthContainer", PibbleGrowthContainer);
+    fields("BaseStationNote", BaseStationNote);
     fields("AutomateButton", AutomateButton);
     fields("GreenCheckPrereqA", GreenCheckPrereqA);
     fields("LabelPrereqA", LabelPrereqA);
@@ -118,6 +120,12 @@ void StationDialog::RefreshPibble(const std::string& pibble) const {
     PibbleLevelContainer->SetActive(!locked);
     PibbleLockedContainer->SetActive(locked);
     MissingManagerContainer->SetActive(locked);
+
+    // The base station's Pibble runs it but never multiplies its output, so its cards and levels would lead
+    // nowhere.
+    const bool base = PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_);
+    PibbleGrowthContainer->SetActive(!base);
+    BaseStationNote->SetActive(base && !locked);
 }
 
 void StationDialog::RefreshProgressionBar(const std::string& pibble, bool animate) const {
@@ -155,6 +163,9 @@ void StationDialog::RefreshUpgradeButton(const std::string& pibble) const {
     const std::string price = cost ? CostExtension::Localized(cost.get()) : "";
     PibbleUpgradeButton->SetInteractable(cost && cost->HasEnough());
     PibbleUpgradeButtonLabel->SetText(Localization::Format("StationPanel_UpgradeButton", price));
+    // A button that no cards could ever enable is left out, rather than shown greyed for good.
+    PibbleUpgradeButton->Owner().SetActive(cost != nullptr &&
+                                           !PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_));
 }
 
 void StationDialog::RefreshAutomation() const {

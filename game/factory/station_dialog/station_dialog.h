@@ -40,6 +40,10 @@ public:
     Ref<GameObject> CanUpgradeArrowImage;
     Ref<Button> PibbleUpgradeButton;
     Ref<Text> PibbleUpgradeButtonLabel;
+    /// The cards and the bonus, which the base station's Pibble goes without.
+    Ref<GameObject> PibbleGrowthContainer;
+    /// Says what the base station's Pibble does in their place.
+    Ref<GameObject> BaseStationNote;
 
     Ref<Button> AutomateButton;
     /// A is the Pibble's level, B the price.

@@ -287,7 +287,11 @@ void MultiplePibblesLootboxRevealAnimation::SetUpTexts() {
 
     SkillAndPraloInfoContainer->SetActive(isNew);
     PibbleProgressionContainer->SetActive(!isNew);
-    if (isNew) PraloValue->SetText(Localization::Format("ManagerBonus_Bonus", PibbleBonusText(id)));
+    if (isNew) {
+        PraloValue->SetText(BaseStationRunBy(id)
+                                ? Localization::Get("ManagerBonus_RunsBase")
+                                : Localization::Format("ManagerBonus_Bonus", PibbleBonusText(id)));
+    }
 }
 
 void MultiplePibblesLootboxRevealAnimation::ShowPibble() {

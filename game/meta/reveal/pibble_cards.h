@@ -1,6 +1,7 @@
 // How far a Pibble's cards go towards its next level, at the moment of asking.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/prelude.h"
@@ -21,3 +22,6 @@ int PibbleRarity(const std::string& pibbleId);
 std::string PibbleFrameKey(const std::string& pibbleId);
 /// Its factor on a station's output, formatted.
 std::string PibbleBonusText(const std::string& pibbleId);
+/// The base station of its level, when the Pibble is the one that runs it: that station's output is never
+/// multiplied, so a reveal tells what the Pibble does there in place of a factor.
+std::optional<std::string> BaseStationRunBy(const std::string& pibbleId);

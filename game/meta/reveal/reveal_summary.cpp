@@ -79,9 +79,16 @@ void RevealSummaryPibbleIconGridItem::InitializePibbleIcon(const std::string& pi
 
 void RevealSummaryPibbleIconGridItem::SetProgressionBar(bool isNew) {
     const PibbleCards cards = PibbleCards::Of(pibbleId_);
-    ProgressBarLabel->SetText(isNew ? "x" + PibbleBonusText(pibbleId_) : cards.Text());
+    if (isNew) {
+        const std::optional<std::string> base = BaseStationRunBy(pibbleId_);
+        ProgressBarLabel->SetText(base ? LocalizationExtension::GetStationName(*base)
+                                       : "x" + PibbleBonusText(pibbleId_));
+    } else {
+        ProgressBarLabel->SetText(cards.Text());
+    }
     CardsProgressBar->UpdateValues(isNew ? 0 : cards.Owned, cards.Needed);
-    BackgroundMaxed->SetActive(cards.Owned >= cards.Needed);
+    // A Pibble without levels to buy is never ready for the next.
+    BackgroundMaxed->SetActive(cards.Needed > 0 && cards.Owned >= cards.Needed);
 }
 
 void RevealSummaryAnimation::Describe(Fields& fields) {

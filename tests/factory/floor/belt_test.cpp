@@ -93,8 +93,10 @@ TEST_F(BeltTest, EveryLevelIsLaidOutInOrderAndSellsAPraloThatAllItsStationsWorke
         const Object listener;
         Production::OnProductCashed.Subscribe(&listener, [&](const std::string&, const std::string&,
                                                              double price) { best = std::max(best, price); });
-        EXPECT_TRUE(Game().WaitUntil([] { return Counter(ProgressionKeys::FinishedPralies) > 0; }, 90));
+        // A mixer that runs by itself has pralos on the belt before the other stations are bought.
+        EXPECT_TRUE(Game().WaitUntil([&] { return best == fullPrice; }, 90));
         EXPECT_DOUBLE_EQ(best, fullPrice);
+        EXPECT_GT(Counter(ProgressionKeys::FinishedPralies), 0);
         EXPECT_THAT(Game().UnexpectedErrors(), testing::IsEmpty());
     }
 }

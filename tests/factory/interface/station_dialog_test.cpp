@@ -74,12 +74,25 @@ TEST_F(StationDialogTest, UpgradesThePibbleWhileThePriceCanBePaid) {
 TEST_F(StationDialogTest, ShowsAnOutputBonusOnlyWhereThePibbleGivesOne) {
     Open(0);
     Buy(1);
+    // Locked, a Pibble offers no upgrade, only word that it is yet to come.
+    Tap("StationButton#2");
+    EXPECT_TRUE(Dialog().MissingManagerContainer->ActiveSelf());
+    EXPECT_FALSE(Sees("UpgradePibble"));
+    Tap("Close");
+    Game().Wait(0.6);
+
     for (const int station : {0, 1}) GrantCards(Stations().GetPibbleOf(Name(station)), 1);
     Tap("StationButton");
     EXPECT_EQ(Dialog().BonusProgressionLabel->GetText(), "-");
+    EXPECT_FALSE(Sees("Growth")) << "the base station's Pibble has no cards or bonus to show";
+    EXPECT_FALSE(Sees("UpgradePibble"));
+    EXPECT_TRUE(Sees("BaseNote"));
+    EXPECT_FALSE(Sees("Padlock"));
     Tap("NextStation");
     const double bonus = PibblesManager::Instance()->GetPibbleBonus(Stations().GetPibbleOf(Name(1)));
     EXPECT_THAT(Dialog().BonusProgressionLabel->GetText(), testing::StartsWith(fmt::format("X{} ", bonus)));
+    EXPECT_TRUE(Sees("Growth") && Sees("UpgradePibble"));
+    EXPECT_FALSE(Sees("BaseNote") || Sees("Missing"));
 }
 
 TEST_F(StationDialogTest, TheArrowsGoRoundTheOwnedStations) {

@@ -1,4 +1,5 @@
 // The rules that the game's own balance must keep, whoever tunes it.
+#include <map>
 #include <set>
 
 #include "game/factory/extensions/model_extensions.h"
@@ -95,8 +96,9 @@ TEST_F(BalanceTest, NoPibbleThatALevelNeedsIsLeftToChance) {
                 certain.insert(item->ItemName);
         }
         for (const auto& station : Level().GeneratorsProgression) {
-            // The first level is played by hand.
-            if (Level().LevelNumber == 0 || Stations().IsAutomated(station->GeneratorName)) continue;
+            // The first level is played by hand. A station that runs by itself from the start shows the
+            // Pibble that runs it, so that one must be there too.
+            if (Level().LevelNumber == 0) continue;
             EXPECT_TRUE(certain.contains(station->Prereq->PibbleID)) << station->GeneratorName;
         }
         const auto bundle = Progression().TryGetCurrentLevelRewardItem();
@@ -111,12 +113,24 @@ TEST_F(BalanceTest, NoPibbleThatALevelNeedsIsLeftToChance) {
 }
 
 TEST_F(BalanceTest, EveryPibbleHasItsCardsItsLooksAndABonus) {
+    std::map<std::string, bool> onlyBase;
+    ForEachLevel([&] {
+        for (const auto& station : Stations().GetCurrentLevelGenerators()) {
+            const std::string& pibble = Stations().GetGeneratorItems(station->Name)->Common;
+            const bool base = Stations().IsBaseGenerator(station->Name);
+            onlyBase[pibble] = onlyBase.contains(pibble) ? onlyBase[pibble] && base : base;
+        }
+    });
+    const auto runsOnlyBaseStations = [&](const std::string& id) {
+        return onlyBase.contains(id) && onlyBase[id];
+    };
     for (const PibbleModel& pibble : Pibbles().GetAllPibbles()) {
         SCOPED_TRACE(pibble.Id);
         const auto cards = ItemsManager::Instance()->GetItem(pibble.Id);
         ASSERT_NE(cards, nullptr);
         EXPECT_TRUE(cards->IsStackable && cards->Class == PibbleModel::ItemClass);
-        EXPECT_FALSE(pibble.UpgradeCost.empty());
+        // Levels raise a bonus that the base station never gets, so its Pibble alone has none to buy.
+        EXPECT_EQ(pibble.UpgradeCost.empty(), runsOnlyBaseStations(pibble.Id));
         for (const auto& cost : pibble.UpgradeCost) EXPECT_EQ(cost->CardPibbleCost->ItemName, pibble.Id);
         EXPECT_GE(Pibbles().GetPibbleBonusForLevel(pibble, 1), 2);
         EXPECT_TRUE(Pibbles().GetPibbleSkeleton(pibble.Id));

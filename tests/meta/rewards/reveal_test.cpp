@@ -260,6 +260,34 @@ TEST_F(RevealTest, EagerTapsHurryABoxButPassOverNoCreature) {
     EXPECT_LT(taps, 60) << "unhurried, the three take over ten seconds";
 }
 
+TEST_F(RevealTest, TheMixersPibbleIsShownRunningItRatherThanWithABonusItNeverGives) {
+    Grant("drubbelo", 1, true);
+    Grant("pibble_5", 1, true);
+    Show();
+    game_.Wait(1);
+    std::map<std::string, std::string> gifts;
+    for (int creature = 0; creature < 2; ++creature) {
+        TapAndWait(4.5);
+        gifts[TextOf("Nameplate/Name")] = TextOf("Info/Bonus/Label");
+    }
+    EXPECT_EQ(gifts["Drubbelo"], "Runs the mixer for you");
+    EXPECT_EQ(gifts["Embra"], "Station profit x3");
+
+    reward_ = {};
+    Grant("drubbelo", 1, true);
+    Grant("pibble_6", 1, true);
+    Show();
+    game_.Wait(1);
+    TapAndWait(4.5);
+    game_.Tap("RevealPanel/Skip");
+    game_.Wait(1);
+    std::vector<std::string> labels;
+    for (const auto* cell : FindNamed("Summary/Cell/Bar/Label"))
+        labels.push_back(cell->Get<Text>()->GetText());
+    EXPECT_THAT(labels, testing::UnorderedElementsAre("Mixer", "x3"));
+    EXPECT_EQ(FindNamed("Summary/Cell/Full").size(), 0U) << "neither has the cards of a level to buy";
+}
+
 TEST_F(RevealTest, SkippingShowsASummaryOfEveryCreature) {
     Grant("pibble_7", 1, true);
     Grant("pibble_8", 1, true);

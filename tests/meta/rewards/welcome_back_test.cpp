@@ -48,19 +48,21 @@ TEST_F(WelcomeBackTest, AnHourAwayIsOfferedOnLevel4AndPaidOnce) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(SeesText("9.6k"));
     EXPECT_TRUE(SeesText("away for 1h"));
-    EXPECT_EQ(Points(), 0);
+    // The mixer runs by itself, so the floor goes on selling meanwhile.
+    const double sold = Points();
+    EXPECT_LT(sold, HourOnLevel4);
 
     WelcomeBackDialog* dialog = Dialog();
     game_.Tap("WelcomeBackDialog/Collect");
     dialog->CollectButtonPressed();
-    EXPECT_EQ(Points(), HourOnLevel4);
+    EXPECT_EQ(Points(), sold + HourOnLevel4);
     game_.Wait(1);
     EXPECT_TRUE(SeesText("x9.6k"));
     EXPECT_EQ(Dialog(), nullptr);
 
     // Quitting in the middle of the reveal neither loses it nor offers it again.
     Restart();
-    EXPECT_EQ(Points(), HourOnLevel4);
+    EXPECT_GE(Points(), sold + HourOnLevel4);
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(Dialog(), nullptr);
 }
