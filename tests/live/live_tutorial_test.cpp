@@ -27,6 +27,8 @@ TEST_F(LiveTutorialTest, NoTutorialLockOrStoryOfTheMainGameReachesIntoTheEvent) 
     game_.Restart(TimeHelper::ParseDate("2027-02-02").value().time_since_epoch().count() -
                   TimeHelper::GetTimeInServer());
     Drive::WaitForFloor(game_);
+    // Where the lesson has locked the back key.
+    PlayTo("L4_00_MetaIntro_02_TapOnRenovate");
     const auto progress = [] {
         return PlayerManager::Instance()->GetFromPlayerData("tutorial_progress", "MainGame");
     };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/factory/generators/pralo_generator_manager.h"
+#include "game/factory/interface/tutorial_ui_content_manager.h"
 #include "game/factory/progression/pralo_tasks_manager.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
@@ -334,6 +335,57 @@ TEST_F(FirstTimeTest, AFinishedTaskHasAHandAfterARestart) {
     game_.Wait(6);
     EXPECT_EQ(ClaimHands(), 1U);
 }
+
+/// A lesson that points into a dialog keeps Back from closing it, also when it begins again after a restart,
+/// and lets Back go once it is done.
+struct DialogInALesson {
+    int Level;
+    const char* Stage;
+    const char* Dialog;
+    const char* Tutorial;
+};
+
+class DialogInALessonTest : public FirstTimeTest, public testing::WithParamInterface<DialogInALesson> {
+protected:
+    void PressBackIn(const DialogInALesson& lesson) {
+        // After a restart the lesson may have the dialog open already, before the player could do a thing.
+        if (!game_.WaitUntil([&] { return Stage() == lesson.Stage; }, 3)) PlayTo(lesson.Stage);
+        game_.Wait(1);
+        ASSERT_TRUE(Sees(lesson.Dialog));
+        game_.Press(Key::Back);
+        game_.Wait(1);
+        EXPECT_TRUE(Sees(lesson.Dialog)) << "Back closed it under the hand";
+        EXPECT_EQ(Stage(), lesson.Stage);
+        EXPECT_FALSE(Sees("NextStation")) << "the arrows lead away from the lesson";
+    }
+};
+
+TEST_P(DialogInALessonTest, KeepsBackFromClosingItUntilTheLessonIsDone) {
+    const DialogInALesson& lesson = GetParam();
+    SkipTo(lesson.Level);
+    PressBackIn(lesson);
+    Restart();
+    PressBackIn(lesson);
+
+    ASSERT_TRUE(Drive::AutoplayUntil(game_, [&] { return IsDone(lesson.Tutorial); }, 600)) << Stage();
+    EXPECT_FALSE(TutorialUIContentManager::Instance()->IsContentDisabled("Back"));
+    EXPECT_FALSE(TutorialUIContentManager::Instance()->IsContentDisabled("StationArrows"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, DialogInALessonTest,
+                         testing::Values(DialogInALesson{2, "L2_00_AutomateStation_03_TapOnAutomateButton",
+                                                         "StationDialog", "L2_00_AutomateStation"},
+                                         DialogInALesson{3, "L3_00_UpgradeManager_04_TapOnUpgrade",
+                                                         "StationDialog", "L3_00_UpgradeManager"},
+                                         // After a restart the dialog opens by itself for this one.
+                                         DialogInALesson{3, "L3_00_UpgradeManager_05_TapOnAutomate",
+                                                         "StationDialog", "L3_00_UpgradeManager"},
+                                         DialogInALesson{4, "L4_00_MetaIntro_03_TapOnCompleteTask",
+                                                         "MetaTasksDialog", "L4_00_MetaIntro"}),
+                         [](const testing::TestParamInfo<DialogInALesson>& info) {
+                             const std::string stage = info.param.Stage;
+                             return stage.substr(stage.rfind('_') + 1);
+                         });
 
 TEST_F(FirstTimeTest, TheLessonAfterTheHousesFirstStoryWaitsForTheSettings) {
     SkipTo(4);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -166,7 +168,12 @@ TEST_F(StagesTest, TheLightsStageEndsWithTheFadeOrWithoutADarkRoom) {
     EXPECT_TRUE(IsDone("L4_00_MetaIntro"));
     EXPECT_FALSE(TutorialMetaIntroDarkRoom::Instance()->IsActiveAndEnabled());
 
-    TutorialsManager::Instance()->SaveTutorialProgress("L4_00_MetaIntro", 4);
+    // Resumed at the lights, as after a kill once the first task was paid for.
+    const auto& stages = TutorialsManager::Instance()->GetTutorial("L4_00_MetaIntro")->Stages;
+    const auto lights =
+        std::ranges::find(stages, "L4_00_MetaIntro_04_TurnLightOn", &TutorialStageModel::Name);
+    TutorialsManager::Instance()->SaveTutorialProgress("L4_00_MetaIntro",
+                                                       static_cast<int>(lights - stages.begin()));
     Restart();
     EXPECT_TRUE(IsDone("L4_00_MetaIntro"));
     EXPECT_FALSE(TutorialMetaIntroDarkRoom::Instance());
