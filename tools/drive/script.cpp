@@ -94,6 +94,12 @@ void Notch(const Call& call) {
     call.Game.Notch(top, call.Args.Number());
 }
 
+void ExpectApart(const Call& call) {
+    const std::string name = call.Args.Word();
+    const std::string overlap = Overlap(name, call.Args.Rest());
+    if (!overlap.empty()) throw DriveError("they meet: " + overlap);
+}
+
 void ExpectUrl(const Call& call) {
     const std::string text = call.Args.Rest();
     const auto& urls = call.Game.Device().OpenedUrls;
@@ -167,6 +173,7 @@ constexpr auto Commands = std::to_array<Command>({
     {"expect-not TEXT|NAME", "it is not",
      [](const Call& c) { Require(!Sees(c.Args.Rest()), "it is on the screen"); }},
     {"expect-text NAME TEXT", "that label is visible and reads exactly so", ExpectText},
+    {"expect-apart NAME NAME", "both are visible, and no part of one lies on the other", ExpectApart},
     {"expect-log TEXT", "a line so far holds it",
      [](const Call& c) { Require(c.Game.Logged(c.Args.Rest()), "no such line was logged"); }, false},
     {"expect-no-log TEXT", "none does",

@@ -113,6 +113,23 @@ bool CanTap(std::string_view name) {
     return control == nullptr || control->IsUsable();
 }
 
+std::string Overlap(std::string_view name, std::string_view other) {
+    const Objects ones = FindTargets(name);
+    const Objects others = FindTargets(other);
+    if (ones.empty() || others.empty()) throw DriveError("one of the two is not on the screen");
+    for (const GameObject* one : ones) {
+        for (const GameObject* another : others) {
+            if (one == another) continue;
+            const auto a = Inspection::VisibleBounds(*one);
+            const auto b = Inspection::VisibleBounds(*another);
+            if (a && b && !a->Intersection(*b).IsEmpty()) {
+                return fmt::format("{} over {}", one->Path(), another->Path());
+            }
+        }
+    }
+    return {};
+}
+
 std::string Tree() {
     std::string tree;
     for (const Inspection::Item& item : Inspection::VisibleTexts()) {
