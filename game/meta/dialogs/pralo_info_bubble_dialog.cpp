@@ -1,6 +1,7 @@
 #include "game/meta/dialogs/pralo_info_bubble_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/fields.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,8 @@ constexpr float ScreenMargin = 12;
 void PraloInfoBubbleDialog::Describe(Fields& fields) {
     InfoBubbleDialog::Describe(fields);
     fields("Body", Body);
+    fields("Tail", Tail);
+    fields("Beside", Beside);
 }
 
 void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
@@ -24,10 +27,34 @@ void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleMod
 void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
                                                 const std::string& textToShow, float overrideDuration) {
     overrideDuration_ = overrideDuration;
+    const bool left = Beside && FacesLeft();
+    if (left) offset.x = -offset.x;
     InfoBubbleDialog::TriggerNotification(bubbleModel, offset, textToShow);
     Transform& own = GetTransform();
     own.SetLocalRotation(own.LocalRotation() - own.WorldRotation());
-    KeepOnScreen();
+    if (Beside) {
+        Face(left);
+    } else {
+        KeepOnScreen();
+    }
+}
+
+bool PraloInfoBubbleDialog::FacesLeft() const {
+    const Canvas* canvas = Canvas::Of(Owner());
+    const GameObject* parent = Owner().Parent();
+    if (canvas == nullptr || parent == nullptr) return false;
+    return parent->GetTransform().Position().x / canvas->ScaleFactor() > canvas->Size().x / 2;
+}
+
+// The template is authored facing right, and a pooled bubble may come back facing either way.
+void PraloInfoBubbleDialog::Face(bool left) const {
+    const float side = left ? -1.0F : 1.0F;
+    for (RectTransform* part : {Body.Get(), Tail.Get()}) {
+        if (part == nullptr) continue;
+        const Vec2 position = part->AnchoredPosition();
+        part->SetAnchoredPosition({side * std::abs(position.x), position.y});
+    }
+    if (Tail) Tail->SetLocalScale({side * std::abs(Tail->LocalScale().x), Tail->LocalScale().y});
 }
 
 void PraloInfoBubbleDialog::KeepOnScreen() const {
