@@ -180,7 +180,7 @@ TEST_F(BeltTest, APriceOverTheScannerPassesBelowTheNextBuildingSiteOnEveryFloor)
         for (int next = 1; next < std::ssize(Belt().MachinesData); ++next) {
             SCOPED_TRACE(fmt::format("level {}, station {} to build", level, next));
             if (next > 1) Buy(next - 1);
-            MainCamera::Instance()->CenterOnPosition(Belt().Scanner->Position());
+            MainCamera::Instance()->CenterOnPosition({0, Belt().Scanner->Position().y});
             Game().Wait(0.6);
             ScannerFloatingTextManager::Instance()->ShowFloatingText(4.93e12, false);
             int looks = 0;
