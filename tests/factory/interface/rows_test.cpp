@@ -118,6 +118,17 @@ TEST_F(RowsTest, ASlotOfferLeavesEveryStationCardClearOnEveryFloor) {
     }
 }
 
+// The third level's third station is the first whose building site stands at the top of the view it opens on.
+TEST_F(RowsTest, TheNextBuildingSiteIsNamedBelowTheTaskCards) {
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{720, 960}, Vec2{432, 960}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Open(2, screen);
+        Buy(1);
+        Game().Wait(0.5);
+        EXPECT_EQ(Drive::Overlap("Sign/Caption", "TaskBar/Front/Cards"), "");
+    }
+}
+
 TEST_F(RowsTest, AForcedClearLeavesOnlyTheBaseSlotItsButton) {
     Open(0);
     Buy(1);
