@@ -67,6 +67,12 @@ bool IsUncovered(const GameObject* object) {
            (object->IsWithin(*receiver) && receiver->Get<Engine::IPointerHandler>() != nullptr);
 }
 
+std::string Where(const Engine::Rect& bounds) {
+    const Vec2 middle = Flipped(bounds.Center());
+    const Vec2 size = bounds.Size();
+    return fmt::format("(at {:.0f} {:.0f}, size {:.0f} {:.0f})", middle.x, middle.y, size.x, size.y);
+}
+
 std::string TreeLine(std::string_view kind, const Inspection::Item& item) {
     const Vec2 middle = Flipped(item.Bounds.Center());
     const Vec2 size = item.Bounds.Size();
@@ -123,7 +129,7 @@ std::string Overlap(std::string_view name, std::string_view other) {
             const auto a = Inspection::VisibleBounds(*one);
             const auto b = Inspection::VisibleBounds(*another);
             if (a && b && !a->Intersection(*b).IsEmpty()) {
-                return fmt::format("{} over {}", one->Path(), another->Path());
+                return fmt::format("{} {} over {} {}", one->Path(), Where(*a), another->Path(), Where(*b));
             }
         }
     }
