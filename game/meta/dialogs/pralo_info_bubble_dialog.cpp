@@ -1,7 +1,6 @@
 #include "game/meta/dialogs/pralo_info_bubble_dialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/fields.h"
 #include "engine/ui/canvas.h"
@@ -46,15 +45,21 @@ bool PraloInfoBubbleDialog::FacesLeft() const {
     return parent->GetTransform().Position().x / canvas->ScaleFactor() > canvas->Size().x / 2;
 }
 
-// The template is authored facing right, and a pooled bubble may come back facing either way.
-void PraloInfoBubbleDialog::Face(bool left) const {
-    const float side = left ? -1.0F : 1.0F;
-    for (RectTransform* part : {Body.Get(), Tail.Get()}) {
-        if (part == nullptr) continue;
-        const Vec2 position = part->AnchoredPosition();
-        part->SetAnchoredPosition({side * std::abs(position.x), position.y});
+// A pooled bubble may come back facing either way. Mirroring the tail about the vertical also turns its
+// rotation the other way.
+void PraloInfoBubbleDialog::Face(bool left) {
+    if (!authored_) {
+        authored_ = Facing{.BodyX = Body ? Body->AnchoredPosition().x : 0,
+                           .TailX = Tail ? Tail->AnchoredPosition().x : 0,
+                           .TailRotation = Tail ? Tail->LocalRotation() : 0,
+                           .TailScale = Tail ? Tail->LocalScale() : Vec2{1, 1}};
     }
-    if (Tail) Tail->SetLocalScale({side * std::abs(Tail->LocalScale().x), Tail->LocalScale().y});
+    const float side = left ? -1.0F : 1.0F;
+    if (Body) Body->SetAnchoredPosition({side * authored_->BodyX, Body->AnchoredPosition().y});
+    if (!Tail) return;
+    Tail->SetAnchoredPosition({side * authored_->TailX, Tail->AnchoredPosition().y});
+    Tail->SetLocalRotation(side * authored_->TailRotation);
+    Tail->SetLocalScale({side * authored_->TailScale.x, authored_->TailScale.y});
 }
 
 void PraloInfoBubbleDialog::KeepOnScreen() const {

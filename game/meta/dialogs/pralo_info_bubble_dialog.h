@@ -3,6 +3,8 @@
 // floor has room, and away from the edge where the card it speaks of stands.
 #pragma once
 
+#include <optional>
+
 #include "game/prelude.h"
 #include "sdk/presentation/attention/info_bubbles.h"
 
@@ -30,7 +32,16 @@ protected:
 private:
     void KeepOnScreen() const;
     bool FacesLeft() const;
-    void Face(bool left) const;
+    void Face(bool left);
+
+    /// How the body and the tail were authored, facing right; taken at the first showing.
+    struct Facing {
+        float BodyX = 0;
+        float TailX = 0;
+        float TailRotation = 0;
+        Vec2 TailScale{1, 1};
+    };
 
     float overrideDuration_ = -1;
+    std::optional<Facing> authored_;
 };
