@@ -34,6 +34,7 @@
 #include "game/factory/rows/pralo_generator_grid_item.h"
 #include "game/factory/rows/pralo_generator_slot_grid_item.h"
 #include "game/factory/rows/pralo_generators_dialog.h"
+#include "game/factory/rows/stay_by_the_belt.h"
 #include "game/factory/startup/pralo_loading_screen_manager.h"
 #include "game/factory/startup/startup_steps.h"
 #include "game/factory/station_dialog/station_dialog.h"
@@ -59,7 +60,7 @@ void RegisterFactoryTypes() {
     Types::RegisterComponents<GameplayPool, PoolUI, TutorialsPool, TutorialsPoolInstance, MaterialsManager>();
     Types::RegisterComponents<PraloPanelsManager, PraloInfoBubbleManager, TutorialUIContentManager>();
     Types::RegisterComponents<PraloGeneratorsDialog, PraloGeneratorGridItem, PraloGeneratorSlotGridItem,
-                              GeneratorPurchaseAmountHandler>();
+                              GeneratorPurchaseAmountHandler, StayByTheBelt>();
     Types::RegisterComponents<StationDialog, StationOpenButton>();
     Types::RegisterComponents<Fumbo, PraloFloatingText, ParticleTweenLife, CopyPlayerId, DontDestroy>();
 }

@@ -104,6 +104,12 @@ void Notch(const Call& call) {
     call.Game.Notch(top, call.Args.Number());
 }
 
+void ExpectApart(const Call& call) {
+    const std::string name = call.Args.Word();
+    const std::string overlap = Overlap(name, call.Args.Rest());
+    if (!overlap.empty()) throw DriveError("they meet: " + overlap);
+}
+
 void ExpectUrl(const Call& call) {
     const std::string text = call.Args.Rest();
     const auto& urls = call.Game.Device().OpenedUrls;
@@ -178,6 +184,7 @@ constexpr auto Commands = std::to_array<Command>({
      [](const Call& c) { Require(!Sees(c.Args.Rest()), "it is on the screen"); }},
     {"expect-text NAME TEXT", "that label is visible and reads exactly so", ExpectText},
     {"expect-fits", "every visible text fits its place", [](const Call&) { ExpectFits(); }},
+    {"expect-apart NAME NAME", "both are visible, and no part of one lies on the other", ExpectApart},
     {"expect-log TEXT", "a line so far holds it",
      [](const Call& c) { Require(c.Game.Logged(c.Args.Rest()), "no such line was logged"); }, false},
     {"expect-no-log TEXT", "none does",

@@ -67,6 +67,12 @@ bool IsUncovered(const GameObject* object) {
            (object->IsWithin(*receiver) && receiver->Get<Engine::IPointerHandler>() != nullptr);
 }
 
+std::string Where(const Engine::Rect& bounds) {
+    const Vec2 middle = Flipped(bounds.Center());
+    const Vec2 size = bounds.Size();
+    return fmt::format("(at {:.0f} {:.0f}, size {:.0f} {:.0f})", middle.x, middle.y, size.x, size.y);
+}
+
 std::string TreeLine(std::string_view kind, const Inspection::Item& item) {
     const Vec2 middle = Flipped(item.Bounds.Center());
     const Vec2 size = item.Bounds.Size();
@@ -111,6 +117,23 @@ bool CanTap(std::string_view name) {
     if (target == targets.end()) return false;
     const auto* control = ReceiverFor(**target)->Get<Engine::Control>();
     return control == nullptr || control->IsUsable();
+}
+
+std::string Overlap(std::string_view name, std::string_view other) {
+    const Objects ones = FindTargets(name);
+    const Objects others = FindTargets(other);
+    if (ones.empty() || others.empty()) throw DriveError("one of the two is not on the screen");
+    for (const GameObject* one : ones) {
+        for (const GameObject* another : others) {
+            if (one == another) continue;
+            const auto a = Inspection::VisibleBounds(*one);
+            const auto b = Inspection::VisibleBounds(*another);
+            if (a && b && !a->Intersection(*b).IsEmpty()) {
+                return fmt::format("{} {} over {} {}", one->Path(), Where(*a), another->Path(), Where(*b));
+            }
+        }
+    }
+    return {};
 }
 
 std::string Tree() {

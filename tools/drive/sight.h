@@ -37,6 +37,10 @@ Vec2 TapPoint(std::string_view name);
 /// Whether TapPoint would succeed, and not on a control that ignores taps.
 bool CanTap(std::string_view name);
 
+/// The first two visible objects, one called `name` and one `other` (or showing exactly those texts), whose
+/// rectangles meet, as "A over B"; empty if none do. Throws DriveError if either is not on the screen.
+std::string Overlap(std::string_view name, std::string_view other);
+
 /// A line for each visible text and for each object that a tap would reach.
 std::string Tree();
 

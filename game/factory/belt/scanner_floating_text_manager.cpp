@@ -34,5 +34,9 @@ void ScannerFloatingTextManager::ShowFloatingText(double price, bool /*hasMultip
     object->GetTransform().SetLocalPosition({});
     object->GetTransform().SetLocalScale(1);
     const std::string text = "<sprite name=points1> " + FormatHelper::Instance()->FormatNumber(price);
-    Ref(object->Get<PraloFloatingText>())->InitializeFloatingText(text, pool, 0);
+    // The next station's building site stands over the scanner, on the side that the belt comes from, so
+    // the price drifts the way the belt goes on: a mirrored scanner stands on a run that goes to the left.
+    const auto belt = ConveyorBelt::Instance();
+    const float sideways = belt && belt->Scanner && belt->Scanner->LocalScale().x < 0 ? -1.0F : 1.0F;
+    Ref(object->Get<PraloFloatingText>())->InitializeFloatingText(text, pool, 0, sideways);
 }

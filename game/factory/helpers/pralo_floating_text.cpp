@@ -30,7 +30,8 @@ void PraloFloatingText::Describe(Fields& fields) {
     fields("EaseY", EaseY);
 }
 
-void PraloFloatingText::InitializeFloatingText(const std::string& text, ObjectPool* pool, float z) {
+void PraloFloatingText::InitializeFloatingText(const std::string& text, ObjectPool* pool, float z,
+                                               float sideways) {
     pool_ = pool;
     // The fade of the showing before ends in the very frame in which this one may begin.
     Tween::KillAll(Text);
@@ -47,7 +48,7 @@ void PraloFloatingText::InitializeFloatingText(const std::string& text, ObjectPo
     Tween::Scale(label, EndSize, seconds).Eased(ScaleCurve);
     const Vec2 from = label.LocalPosition();
     Tween::LocalMoveY(this, from.y + Random::Float(MinValue.y, MaxValue.y), seconds).Eased(EaseY);
-    Tween::LocalMoveX(this, from.x + Random::Float(MinValue.x, MaxValue.x), seconds).Eased(EaseX);
+    Tween::LocalMoveX(this, from.x + sideways * Random::Float(MinValue.x, MaxValue.x), seconds).Eased(EaseX);
     label.SetLocalRotation(Random::Float(MinRotation, MaxRotation));
     CallAfter(Seconds(seconds + FadeDelay), &PraloFloatingText::Pool);
 }

@@ -39,8 +39,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Without a pool it is only deactivated in the end.
-    void InitializeFloatingText(const std::string& text, ObjectPool* pool, float z);
+    /// Without a pool it is only deactivated in the end. A `sideways` of -1 sends the x travel the other way.
+    void InitializeFloatingText(const std::string& text, ObjectPool* pool, float z, float sideways = 1);
     void Pool();
 
 private:

@@ -14,6 +14,8 @@ constexpr float ScreenMargin = 12;
 void PraloInfoBubbleDialog::Describe(Fields& fields) {
     InfoBubbleDialog::Describe(fields);
     fields("Body", Body);
+    fields("Tail", Tail);
+    fields("Beside", Beside);
 }
 
 void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
@@ -24,10 +26,40 @@ void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleMod
 void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
                                                 const std::string& textToShow, float overrideDuration) {
     overrideDuration_ = overrideDuration;
+    const bool left = Beside && FacesLeft();
+    if (left) offset.x = -offset.x;
     InfoBubbleDialog::TriggerNotification(bubbleModel, offset, textToShow);
     Transform& own = GetTransform();
     own.SetLocalRotation(own.LocalRotation() - own.WorldRotation());
-    KeepOnScreen();
+    if (Beside) {
+        Face(left);
+    } else {
+        KeepOnScreen();
+    }
+}
+
+bool PraloInfoBubbleDialog::FacesLeft() const {
+    const Canvas* canvas = Canvas::Of(Owner());
+    const GameObject* parent = Owner().Parent();
+    if (canvas == nullptr || parent == nullptr) return false;
+    return parent->GetTransform().Position().x / canvas->ScaleFactor() > canvas->Size().x / 2;
+}
+
+// A pooled bubble may come back facing either way. Mirroring the tail about the vertical also turns its
+// rotation the other way.
+void PraloInfoBubbleDialog::Face(bool left) {
+    if (!authored_) {
+        authored_ = Facing{.BodyX = Body ? Body->AnchoredPosition().x : 0,
+                           .TailX = Tail ? Tail->AnchoredPosition().x : 0,
+                           .TailRotation = Tail ? Tail->LocalRotation() : 0,
+                           .TailScale = Tail ? Tail->LocalScale() : Vec2{1, 1}};
+    }
+    const float side = left ? -1.0F : 1.0F;
+    if (Body) Body->SetAnchoredPosition({side * authored_->BodyX, Body->AnchoredPosition().y});
+    if (!Tail) return;
+    Tail->SetAnchoredPosition({side * authored_->TailX, Tail->AnchoredPosition().y});
+    Tail->SetLocalRotation(side * authored_->TailRotation);
+    Tail->SetLocalScale({side * authored_->TailScale.x, authored_->TailScale.y});
 }
 
 void PraloInfoBubbleDialog::KeepOnScreen() const {

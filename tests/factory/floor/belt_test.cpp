@@ -1,16 +1,20 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "floor_test.h"
 #include "game/factory/belt/fumbo_store.h"
 #include "game/factory/belt/scanner_floating_text_manager.h"
+#include "game/factory/camera/main_camera.h"
 #include "game/factory/generators/pralo_resource_generator_manager.h"
 #include "game/factory/machines/pralo_follow_bone.h"
 #include "game/factory/progression/progression_keys.h"
 #include "game/factory/progression/progression_manager.h"
+#include "tools/drive/sight.h"
 
 namespace {
 
@@ -169,6 +173,30 @@ TEST_F(BeltTest, PricesOverTheScannerAreCapped) {
     EXPECT_TRUE(Drive::SeesText("713"));
     texts->ShowFloatingText(715, false);
     EXPECT_EQ(texts->Owner().ChildCount(), 4);
+}
+
+// The next building site stands over the scanner, on the side the belt comes from.
+TEST_F(BeltTest, APriceOverTheScannerPassesBelowTheNextBuildingSiteOnEveryFloor) {
+    for (int level = 0; level < 8; ++level) {
+        Open(level);
+        for (int next = 1; next < std::ssize(Belt().MachinesData); ++next) {
+            SCOPED_TRACE(fmt::format("level {}, station {} to build", level, next));
+            if (next > 1) Buy(next - 1);
+            MainCamera::Instance()->CenterOnPosition({0, Belt().Scanner->Position().y});
+            Game().Wait(0.6);
+            ScannerFloatingTextManager::Instance()->ShowFloatingText(4.93e12, false);
+            int looks = 0;
+            for (int step = 0; step < 12; ++step) {
+                Game().Wait(0.05);
+                if (Drive::FindNamed("FloatingText/Label").empty() || Drive::FindNamed("Sign/Build").empty())
+                    continue;
+                ++looks;
+                EXPECT_EQ(Drive::Overlap("FloatingText/Label", "Sign/Build"), "");
+                EXPECT_EQ(Drive::Overlap("FloatingText/Label", "Sign/Caption"), "");
+            }
+            EXPECT_GT(looks, 6);
+        }
+    }
 }
 
 TEST_F(BeltTest, AnHourOfThreeAutomatedStationsLosesNothingAndStopsGrowing) {

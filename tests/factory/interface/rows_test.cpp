@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "engine/ui/slider.h"
+#include "game/factory/camera/main_camera.h"
 #include "game/factory/rows/generator_purchase_amount_handler.h"
 #include "interface_test.h"
 #include "sdk/economy/costs/costs.h"
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/presentation/widgets/progress_bar.h"
+#include "tools/drive/sight.h"
 
 namespace {
 
@@ -116,6 +120,38 @@ TEST_F(RowsTest, SlotsAreBoughtInOrderAndPaidOnce) {
     EXPECT_EQ(Stations().GetMachineUnlockedSlots(Name(0)), 2);
     EXPECT_EQ(Points(), before - SlotPrice(0, 1));
     EXPECT_TRUE(Overlay(0, 2).UnlockIndicator->ActiveSelf());
+}
+
+TEST_F(RowsTest, ASlotOfferLeavesEveryStationCardClearOnEveryFloor) {
+    for (int level = 0; level < 8; ++level) {
+        Open(level);
+        for (int station = 1; station < std::ssize(Belt().MachinesData); ++station) Buy(station);
+        for (int station = 0; station < std::ssize(Belt().MachinesData); ++station) {
+            const std::string name = Name(station);
+            for (int slot = 1; slot < ConveyorBelt::GetMachineMaxSlots(name); ++slot) {
+                SCOPED_TRACE(fmt::format("level {}, station {}, slot {}", level, station, slot));
+                // The floor view only ever pans up and down.
+                MainCamera::Instance()->CenterOnPosition({0, Machine(station).GetTransform().Position().y});
+                Game().Wait(0.2);
+                Overlay(station, slot).OpenUnlockPanel();
+                Game().Wait(0.6);
+                EXPECT_EQ(Drive::Overlap("SlotOffer", "Side/Card"), "");
+                Overlay(station, slot).CloseUnlockPanel();
+                Stations().UnlockGeneratorSlot(name);
+            }
+        }
+    }
+}
+
+// The third level's third station is the first whose building site stands at the top of the view it opens on.
+TEST_F(RowsTest, TheNextBuildingSiteIsNamedBelowTheTaskCards) {
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{720, 960}, Vec2{432, 960}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Open(2, screen);
+        Buy(1);
+        Game().Wait(0.5);
+        EXPECT_EQ(Drive::Overlap("Sign/Caption", "TaskBar/Front/Cards"), "");
+    }
 }
 
 TEST_F(RowsTest, AForcedClearLeavesOnlyTheBaseSlotItsButton) {
