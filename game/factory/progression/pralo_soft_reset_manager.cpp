@@ -5,12 +5,11 @@
 
 void PraloSoftResetManager::StartLoading() {
     const auto progression = ProgressionManager::Instance();
-    if (progression->IsSoftResetDue()) {
-        for (int level = 0; level < progression->GetCurrentProgressionLevelNumber(); ++level) {
-            progression->CompleteLevelTutorials(level);
-        }
-        SoftReset(false);
+    // Also on an ordinary start: a save made with an earlier list of a lesson's stages may read as not done.
+    for (int level = 0; level < progression->GetCurrentProgressionLevelNumber(); ++level) {
+        progression->CompleteLevelTutorials(level);
     }
+    if (progression->IsSoftResetDue()) SoftReset(false);
     SoftResetManager::StartLoading();
 }
 

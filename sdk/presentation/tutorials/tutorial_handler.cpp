@@ -35,6 +35,7 @@ void TutorialHandler::Describe(Fields& fields) {
     fields("TutorialPanelsManagerId", TutorialPanelsManagerId);
     fields("Dependencies", Dependencies);
     fields("Stages", Stages);
+    fields("EarlierSaves", EarlierSaves);
     fields("CurrentStage", CurrentStage);
 }
 
@@ -68,7 +69,9 @@ bool TutorialHandler::CanStartStage(const std::string& stageName) const {
 
 void TutorialHandler::LoadTutorialProgress(const TutorialProgressModel& progress) {
     currentStageStarted_ = false;
-    currentStageNumber_ = std::max(0, progress.CurrentStage);
+    const auto earlier =
+        std::ranges::find(EarlierSaves, progress.CurrentStage, &TutorialStageRenumberingModel::Saved);
+    currentStageNumber_ = std::max(0, earlier != EarlierSaves.end() ? earlier->Now : progress.CurrentStage);
     if (currentStageNumber_ < StageCount()) CurrentStage = Stages[currentStageNumber_].Name;
 }
 

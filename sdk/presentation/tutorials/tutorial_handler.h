@@ -20,6 +20,9 @@ public:
     /// The tutorials that must be completed first.
     std::vector<std::string> Dependencies;
     std::vector<TutorialStageModel> Stages;
+    /// Where stages were added ahead of a milestone, what the numbers that the earlier list saved stand for
+    /// now. Only numbers that the present list never saves may be listed.
+    std::vector<TutorialStageRenumberingModel> EarlierSaves;
     /// The stage that runs or runs next; empty once the tutorial has run to its end.
     std::string CurrentStage;
 

@@ -17,6 +17,11 @@ void TutorialProgressModel::Describe(Fields& fields) {
     fields("CurrentStage", CurrentStage);
 }
 
+void TutorialStageRenumberingModel::Describe(Fields& fields) {
+    fields("Saved", Saved);
+    fields("Now", Now);
+}
+
 void TutorialTriggerModel::Describe(Fields& fields) {
     fields("TutorialId", TutorialId);
     fields("StageName", StageName);

@@ -27,6 +27,14 @@ struct TutorialProgressModel {
     void Describe(Fields& fields);
 };
 
+/// A number that an earlier list of a tutorial's stages saved, and the number it is in the present list.
+struct TutorialStageRenumberingModel {
+    int Saved = 0;
+    int Now = 0;
+
+    void Describe(Fields& fields);
+};
+
 enum class TutorialAction { StartStage, CompleteStage, SkipTutorial };
 
 enum class TutorialTriggerType {

@@ -127,6 +127,21 @@ TEST_F(TutorialProgressTest, SavesAndReportsAtMilestones) {
     EXPECT_EQ(shown_.back(), "m2");
 }
 
+// As if m1 and m3 were added to a list of m0 and m2: that list saved 2 once completed, and 3 once skipped.
+TEST_F(TutorialProgressTest, ANumberSavedByAnEarlierListOfStagesReadsAsWhatItStoodFor) {
+    Tutorials().GetTutorial("Main")->EarlierSaves = {{2, 4}, {3, 5}};
+    for (const char* saved : {"2", "3"}) {
+        SCOPED_TRACE(saved);
+        LoadFrom(fmt::format(R"([{{"TutorialId":"Main","CurrentStage":{}}}])", saved));
+        EXPECT_TRUE(Tutorials().IsCompleted("Main"));
+    }
+    // A number that both lists save means what it means now.
+    LoadFrom(R"([{"TutorialId":"Main","CurrentStage":1}])");
+    EXPECT_FALSE(Tutorials().IsCompleted("Main"));
+    Tutorials().StartStage("Main", "m1");
+    EXPECT_EQ(Tutorials().StageRunning(), "m1");
+}
+
 TEST_F(TutorialProgressTest, WithoutMilestonesItStartsOverAndIsNeverSaved) {
     Play("Hint", {"h0", "h1"});
     EXPECT_FALSE(Tutorials().IsAnyTutorialRunning());
