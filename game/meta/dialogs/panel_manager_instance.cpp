@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
+#include "game/meta/reveal/reveal_queue.h"
 #include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/panels/panels_manager.h"
 
@@ -32,6 +33,12 @@ void PanelManagerInstance::OnEnable() {
 
 bool PanelManagerInstance::IsSomethingShowing() const {
     return MainPanelManager->GetActivePanel() != nullptr;
+}
+
+bool PanelManagerInstance::IsSomethingInFront() const {
+    // The reveal panel has a manager of its own, so that it can come over a dialog.
+    const auto reveals = RevealQueue::Instance();
+    return panelOpening_ || IsSomethingShowing() || (reveals && reveals->IsBusy());
 }
 
 void PanelManagerInstance::ShowWhenNothingShowing(std::function<void()> callback, int priority) {

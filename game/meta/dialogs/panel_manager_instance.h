@@ -30,6 +30,9 @@ public:
     /// At the end of the frame at the earliest, one action at a time. Guard what `callback` captures.
     void ShowWhenNothingShowing(std::function<void()> callback, int priority);
     bool IsSomethingShowing() const;
+    /// Whether the player is looking at a dialog, one on its way in, or a reward that is open or on its way.
+    /// What would come over it, such as the house's story, waits until this is false.
+    bool IsSomethingInFront() const;
     void OnPibbleUnlockAnimationComplete() { StartCheck(); }
 
 protected:

@@ -27,8 +27,7 @@ void RevealPurchase(const ShopItemModel& item, const TransactionResultModel& res
 }
 
 bool IsScreenFree() {
-    return !PanelManagerInstance::Instance()->IsSomethingShowing() &&
-           Scenes::FindFirst<PraloRevealPanel>() == nullptr && !IsPlayerBeingLed();
+    return !PanelManagerInstance::Instance()->IsSomethingInFront() && !IsPlayerBeingLed();
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "game/meta/renovation/meta_task_panel_button.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
-#include "sdk/presentation/panels/panels_events.h"
 
 namespace {
 
@@ -77,14 +76,18 @@ void MetaAnimationSequenceManager::Next() {
 bool MetaAnimationSequenceManager::WaitForTheDialogs() {
     const auto panels = PanelManagerInstance::Instance();
     // A scene without segments ends before it is asked for has returned.
-    if (currentSecuence_.empty() || !panels || !panels->IsSomethingShowing()) return false;
-    waitForDialogs_.Cancel();
-    waitForDialogs_ = WhileAlive(PanelsEvents::OnPanelHidden, [this] {
-        if (PanelManagerInstance::Instance()->IsSomethingShowing()) return;
-        waitForDialogs_.Cancel();
-        Next();
-    });
+    if (currentSecuence_.empty() || !panels || !panels->IsSomethingInFront()) return false;
+    // Looked at every frame: a reward closes on a manager of its own, and its queue is free a frame later.
+    if (!waitForDialogs_.IsRunning()) waitForDialogs_ = StartTask(GoOnWhenNothingIsInFront());
     return true;
+}
+
+Routine MetaAnimationSequenceManager::GoOnWhenNothingIsInFront() {
+    do {
+        co_await NextFrame();
+    } while (PanelManagerInstance::Instance()->IsSomethingInFront());
+    waitForDialogs_ = {};
+    Next();
 }
 
 std::vector<NarratorConfig> MetaAnimationSequenceManager::TakeConversation() {

@@ -19,9 +19,10 @@ public:
 
 private:
     void Next();
-    /// A dialog the player opened stays on top: the scene goes on, or ends, once every dialog is closed.
-    /// Whether it has to wait.
+    /// A dialog or a reward the player is looking at stays on top: the scene goes on, or ends, once
+    /// nothing is in front of it. Whether it has to wait.
     bool WaitForTheDialogs();
+    Routine GoOnWhenNothingIsInFront();
     /// The next segment, if it is of that kind.
     template <class Segment>
     std::shared_ptr<Segment> Take();
@@ -32,5 +33,5 @@ private:
     MetaSequence currentSecuence_;
     std::size_t nextSegment_ = 0;
     std::string currentSequenceId_;
-    Subscription waitForDialogs_;
+    RoutineHandle waitForDialogs_;
 };

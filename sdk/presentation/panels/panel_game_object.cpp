@@ -30,9 +30,7 @@ float PanelGameObject::StartHiding() {
 }
 
 void PanelGameObject::Close() {
-    const auto* manager = Owner().GetInParents<PanelsManager>();
-    const PanelModel* top = manager != nullptr ? manager->GetActivePanel() : nullptr;
-    if (top != nullptr && top->PanelGO == this) PanelsEvents::Back(manager->ID);
+    if (auto* manager = Owner().GetInParents<PanelsManager>()) manager->Close(*this);
 }
 
 void PanelAnimatorGameObject::Describe(Fields& fields) {

@@ -1,7 +1,11 @@
 #include "engine/animation/skeleton_animation.h"
+#include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_emotes.h"
+#include "game/meta/reveal/reward_utils.h"
 #include "house_fixture.h"
+#include "sdk/economy/idle/resource_manager.h"
+#include "sdk/presentation/panels/panels_events.h"
 
 namespace {
 
@@ -119,6 +123,26 @@ TEST_F(SequenceTest, TheStoryWaitsUntilTheDialogsThePlayerOpenedAreClosed) {
     EXPECT_TRUE(finished_.empty());
     game_.Press(Engine::Key::Back);
     game_.Wait(3);
+    EXPECT_TRUE(Drive::SeesText("hello"));
+}
+
+TEST_F(SequenceTest, TheStoryWaitsUntilTheRewardShownOverADialogHasBeenSeen) {
+    // As a welcome-back's collect does: the reward comes up over the dialog, which then closes.
+    game_.Tap("Settings");
+    game_.Wait(0.5);
+    Story().ExecuteSequence("Chat", {Says("hello")});
+    TransactionResultModel reward;
+    reward.CustomResult[ResourceManager::POINTS] = 500.0;
+    RewardUtils::ShowRevealPanel(reward, {}, PanelBehavior::RemoveFromStack);
+    game_.Wait(1);
+    PanelsEvents::Back();
+    game_.Wait(3);
+    EXPECT_FALSE(PanelManagerInstance::Instance()->IsSomethingShowing());
+    EXPECT_FALSE(Drive::SeesText("hello")) << "the reward is still open";
+
+    game_.Tap(Vec2{270, 480});
+    game_.Wait(2);
+    EXPECT_TRUE(Drive::FindNamed("RevealPanel").empty());
     EXPECT_TRUE(Drive::SeesText("hello"));
 }
 
