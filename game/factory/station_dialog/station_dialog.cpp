@@ -122,9 +122,9 @@ void StationDialog::RefreshPibble(const std::string& pibble) const {
     MissingManagerContainer->SetActive(locked);
 
     // The base station's Pibble runs it but never multiplies its output, so its cards and levels would lead
-    // nowhere.
+    // nowhere. A locked Pibble has no cards or bonus yet, and the word that it is missing stands there.
     const bool base = PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_);
-    PibbleGrowthContainer->SetActive(!base);
+    PibbleGrowthContainer->SetActive(!locked && !base);
     BaseStationNote->SetActive(base && !locked);
 }
 
@@ -163,9 +163,9 @@ void StationDialog::RefreshUpgradeButton(const std::string& pibble) const {
     const std::string price = cost ? CostExtension::Localized(cost.get()) : "";
     PibbleUpgradeButton->SetInteractable(cost && cost->HasEnough());
     PibbleUpgradeButtonLabel->SetText(Localization::Format("StationPanel_UpgradeButton", price));
-    // A button that no cards could ever enable is left out, rather than shown greyed for good.
-    PibbleUpgradeButton->Owner().SetActive(cost != nullptr &&
-                                           !PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_));
+    // The base station's Pibble has no levels to buy, so no cards could ever enable his button: it is left
+    // out, rather than shown greyed for good. Elsewhere a locked Pibble's button stays, greyed.
+    PibbleUpgradeButton->Owner().SetActive(!PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_));
 }
 
 void StationDialog::RefreshAutomation() const {

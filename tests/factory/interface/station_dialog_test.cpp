@@ -74,10 +74,12 @@ TEST_F(StationDialogTest, UpgradesThePibbleWhileThePriceCanBePaid) {
 TEST_F(StationDialogTest, ShowsAnOutputBonusOnlyWhereThePibbleGivesOne) {
     Open(0);
     Buy(1);
-    // Locked, a Pibble offers no upgrade, only word that it is yet to come.
+    // Locked, a Pibble has nothing to grow yet, and its upgrade stays in sight, greyed.
     Tap("StationButton#2");
     EXPECT_TRUE(Dialog().MissingManagerContainer->ActiveSelf());
-    EXPECT_FALSE(Sees("UpgradePibble"));
+    EXPECT_TRUE(Sees("UpgradePibble"));
+    EXPECT_FALSE(Dialog().PibbleUpgradeButton->IsInteractable());
+    EXPECT_FALSE(Sees("Growth"));
     Tap("Close");
     Game().Wait(0.6);
 
