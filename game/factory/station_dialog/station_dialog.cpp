@@ -121,11 +121,14 @@ void StationDialog::RefreshPibble(const std::string& pibble) const {
     PibbleLockedContainer->SetActive(locked);
     MissingManagerContainer->SetActive(locked);
 
-    // The base station's Pibble runs it but never multiplies its output, so its cards and levels would lead
-    // nowhere. A locked Pibble has no cards or bonus yet, and the word that it is missing stands there.
-    const bool base = PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_);
-    PibbleGrowthContainer->SetActive(!locked && !base);
-    BaseStationNote->SetActive(base && !locked);
+    // The base station's Pibble, once it runs the station, never multiplies its output, so its cards and
+    // levels would lead nowhere. Where the station still waits for taps, the dialog says nothing of him
+    // running it. A locked Pibble has no cards or bonus yet, and the word that it is missing stands there.
+    const auto stations = PraloGeneratorManager::Instance();
+    const bool runsBase =
+        !locked && stations->IsBaseGenerator(stationID_) && stations->IsAutomated(stationID_);
+    PibbleGrowthContainer->SetActive(!locked && !runsBase);
+    BaseStationNote->SetActive(runsBase);
 }
 
 void StationDialog::RefreshProgressionBar(const std::string& pibble, bool animate) const {

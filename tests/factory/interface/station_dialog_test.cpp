@@ -84,8 +84,16 @@ TEST_F(StationDialogTest, ShowsAnOutputBonusOnlyWhereThePibbleGivesOne) {
     Game().Wait(0.6);
 
     for (const int station : {0, 1}) GrantCards(Stations().GetPibbleOf(Name(station)), 1);
+    // Even with its Pibble, a base station that still waits for taps is not said to be run by him.
     Tap("StationButton");
+    EXPECT_FALSE(Sees("BaseNote"));
+    EXPECT_TRUE(Sees("Growth") && Sees("ToAutomate"));
     EXPECT_EQ(Dialog().BonusProgressionLabel->GetText(), "-");
+    EXPECT_FALSE(Sees("UpgradePibble")) << "the base station's Pibble has no levels to buy";
+    Tap("Close");
+
+    Stations().AutomateGeneration(Name(0));
+    Tap("StationButton");
     EXPECT_FALSE(Sees("Growth")) << "the base station's Pibble has no cards or bonus to show";
     EXPECT_FALSE(Sees("UpgradePibble"));
     EXPECT_TRUE(Sees("BaseNote"));
