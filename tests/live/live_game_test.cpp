@@ -125,6 +125,14 @@ TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedI
     EXPECT_TRUE(SeesText("Silver Bargain"));
     game_.Wait(2);
     EXPECT_EQ(carousel->CurrentIndex(), 1);
+
+    // A dot rests the page just as an arrow does.
+    game_.Wait(1);
+    game_.Tap("shop_dot#3");
+    game_.Wait(58);
+    EXPECT_EQ(carousel->CurrentIndex(), 2) << "the page that the player tapped the dot of stays";
+    game_.Wait(2.5);
+    EXPECT_EQ(carousel->CurrentIndex(), 3);
 }
 
 TEST_F(SandboxGameTest, BackAnswersTheStoresQuestionWithNoAndLeavesTheShopOpen) {
