@@ -10,6 +10,7 @@
 #include "platform/store/sandbox_store.h"
 #include "sdk/foundation/helpers/time_helper.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/foundation/title/title_manager.h"
 #include "sdk/live/shop/shop_manager.h"
 #include "sdk/live/shop/shop_sections.h"
 #include "sdk/presentation/localization/localization.h"
@@ -125,6 +126,14 @@ TEST_F(SandboxGameTest, TheCarouselTurnsByItselfAndRestsAfterThePlayerHasTurnedI
     EXPECT_TRUE(SeesText("Silver Bargain"));
     game_.Wait(2);
     EXPECT_EQ(carousel->CurrentIndex(), 1);
+
+    // A dot rests the page just as an arrow does.
+    game_.Wait(1);
+    game_.Tap("shop_dot#3");
+    game_.Wait(58);
+    EXPECT_EQ(carousel->CurrentIndex(), 2) << "the page that the player tapped the dot of stays";
+    game_.Wait(2.5);
+    EXPECT_EQ(carousel->CurrentIndex(), 3);
 }
 
 TEST_F(SandboxGameTest, BackAnswersTheStoresQuestionWithNoAndLeavesTheShopOpen) {
@@ -259,6 +268,29 @@ TEST_F(LiveGameTest, TheEventSendsThePlayerHomeWithAPrizeAndLeavesTheMainGameAsI
     Restart();
     game_.Wait(2);
     EXPECT_FALSE(Sees("EventButton"));
+}
+
+TEST_F(LiveGameTest, TheWayIntoTheFairStaysUntilEachOfItsOwnFloorsIsDone) {
+    SkipTo(4);
+    ComeBackOn("2027-02-10 20:00");
+    // Fewer prizes than floors, so that only the floors can say when the fair is done.
+    TitleManager::Instance()->TitleData.Data["berry_prizes"] =
+        R"([{"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 30},
+            {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 40}])";
+    const auto finish = [](int level) {
+        PlayerManager::Instance()->SetCounter(CountersConstants::LTE_MAX_LEVEL_REACHED, level,
+                                              GameModeConstants::LIMITED_TIME_EVENT, false);
+    };
+    finish(1);
+    Open("EventButton");
+    EXPECT_TRUE(Sees("EnterEvent")) << "the third of its three floors is still to play";
+    game_.Press(Engine::Key::Back);
+    game_.Wait(1);
+
+    finish(2);
+    Open("EventButton");
+    EXPECT_FALSE(Sees("EnterEvent"));
+    EXPECT_TRUE(SeesText("Every level done"));
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ TEST_F(FirstTimeTest, AHandOnADialogThatWasAwayWhileItOpenedStillLeads) {
         << "the hand points beside the button";
 }
 
-/// The lesson of the first task sets its count, and begins again after a restart. Fumbo says what is left.
 TEST_F(FirstTimeTest, TheFirstPraloIsOnItsCardWhileFumboTalksOfIt) {
     PlayTo("02_UnlockGenerator_07_Narrator");
     ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 5));
@@ -70,6 +69,7 @@ TEST_F(FirstTimeTest, TheFirstPraloIsOnItsCardWhileFumboTalksOfIt) {
     EXPECT_TRUE(Drive::SeesText("1/3"));
 }
 
+/// The lesson of the first task sets its count, and begins again after a restart. Fumbo says what is left.
 TEST_F(FirstTimeTest, ALessonBegunAgainTakesNoSaleBackFromItsTask) {
     PlayTo("03_CompleteTask1_02_HighlightTaskBar");
     game_.Wait(1);

@@ -121,11 +121,14 @@ void StationDialog::RefreshPibble(const std::string& pibble) const {
     PibbleLockedContainer->SetActive(locked);
     MissingManagerContainer->SetActive(locked);
 
-    // The base station's Pibble runs it but never multiplies its output, so its cards and levels would lead
-    // nowhere.
-    const bool base = PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_);
-    PibbleGrowthContainer->SetActive(!base);
-    BaseStationNote->SetActive(base && !locked);
+    // The base station's Pibble, once it runs the station, never multiplies its output, so its cards and
+    // levels would lead nowhere. Where the station still waits for taps, the dialog says nothing of him
+    // running it. A locked Pibble has no cards or bonus yet, and the word that it is missing stands there.
+    const auto stations = PraloGeneratorManager::Instance();
+    const bool runsBase =
+        !locked && stations->IsBaseGenerator(stationID_) && stations->IsAutomated(stationID_);
+    PibbleGrowthContainer->SetActive(!locked && !runsBase);
+    BaseStationNote->SetActive(runsBase);
 }
 
 void StationDialog::RefreshProgressionBar(const std::string& pibble, bool animate) const {
@@ -163,9 +166,9 @@ void StationDialog::RefreshUpgradeButton(const std::string& pibble) const {
     const std::string price = cost ? CostExtension::Localized(cost.get()) : "";
     PibbleUpgradeButton->SetInteractable(cost && cost->HasEnough());
     PibbleUpgradeButtonLabel->SetText(Localization::Format("StationPanel_UpgradeButton", price));
-    // A button that no cards could ever enable is left out, rather than shown greyed for good.
-    PibbleUpgradeButton->Owner().SetActive(cost != nullptr &&
-                                           !PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_));
+    // The base station's Pibble has no levels to buy, so no cards could ever enable his button: it is left
+    // out, rather than shown greyed for good. Elsewhere a locked Pibble's button stays, greyed.
+    PibbleUpgradeButton->Owner().SetActive(!PraloGeneratorManager::Instance()->IsBaseGenerator(stationID_));
 }
 
 void StationDialog::RefreshAutomation() const {

@@ -40,7 +40,8 @@ public:
     Ref<GameObject> CanUpgradeArrowImage;
     Ref<Button> PibbleUpgradeButton;
     Ref<Text> PibbleUpgradeButtonLabel;
-    /// The cards and the bonus, which the base station's Pibble goes without.
+    /// The cards and the bonus, which a locked Pibble has none of, and the base station's Pibble goes without
+    /// while he runs it.
     Ref<GameObject> PibbleGrowthContainer;
     /// Says what the base station's Pibble does in their place.
     Ref<GameObject> BaseStationNote;

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/ui/text.h"
 #include "game/factory/helpers/mapped_config.h"
+#include "game/factory/progression/progression_models.h"
 #include "game/meta/live/reward_tile.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "sdk/economy/transactions/transactions.h"
@@ -36,8 +37,15 @@ int LastLevelFinished(const LimitedTimeEventModel& event) {
                                                                  event.Id(), -1);
 }
 
+/// The event's own floors, from the progression table that it plays instead of the main game's.
+std::ptrdiff_t LevelCount(const LimitedTimeEventModel& event) {
+    const auto mapped = event.Configurations.find("progression");
+    const std::string key = mapped != event.Configurations.end() ? mapped->second : "progression";
+    return std::ssize(LoadConfigOrEmpty<std::vector<ProgressionModel>>(key));
+}
+
 bool EveryLevelFinished(const LimitedTimeEventModel& event) {
-    return LastLevelFinished(event) + 1 >= std::ssize(PrizesOf(event));
+    return LastLevelFinished(event) + 1 >= LevelCount(event);
 }
 
 std::string DescriptionKey(const LimitedTimeEventModel& event) {

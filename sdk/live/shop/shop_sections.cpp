@@ -120,7 +120,9 @@ void CarouselShopSection::RestartAutoScroll(float firstDelay) {
 Routine CarouselShopSection::ScrollRepeatedly(float firstDelay) {
     co_await Seconds(firstDelay);
     while (true) {
+        turningByItself_ = true;
         DoScrollNext();
+        turningByItself_ = false;
         co_await Seconds(AutoScrollSecondsStill);
     }
 }
@@ -133,6 +135,8 @@ void CarouselShopSection::ScrollBy(int pages) {
 void CarouselShopSection::PageChanged(int index) {
     currentIndex_ = index;
     UpdateDotButtons();
+    // However the player turned it, by a dot as well as by an arrow, their page rests before it turns on.
+    if (!turningByItself_) RestartAutoScroll(AutoScrollSecondsToResume);
 }
 
 void CarouselShopSection::RefreshDotButtonNavigation() {

@@ -103,6 +103,8 @@ private:
     int currentIndex_ = 0;
     std::vector<Ref<ShopDotButton>> shopDotButtons_;
     RoutineHandle autoScroll_;
+    /// While the carousel turns a page of its own accord, rather than for the player.
+    bool turningByItself_ = false;
 };
 
 /// Waits for its timer without showing a countdown.

@@ -74,16 +74,26 @@ TEST_F(StationDialogTest, UpgradesThePibbleWhileThePriceCanBePaid) {
 TEST_F(StationDialogTest, ShowsAnOutputBonusOnlyWhereThePibbleGivesOne) {
     Open(0);
     Buy(1);
-    // Locked, a Pibble offers no upgrade, only word that it is yet to come.
+    // Locked, a Pibble has nothing to grow yet, and its upgrade stays in sight, greyed.
     Tap("StationButton#2");
     EXPECT_TRUE(Dialog().MissingManagerContainer->ActiveSelf());
-    EXPECT_FALSE(Sees("UpgradePibble"));
+    EXPECT_TRUE(Sees("UpgradePibble"));
+    EXPECT_FALSE(Dialog().PibbleUpgradeButton->IsInteractable());
+    EXPECT_FALSE(Sees("Growth"));
     Tap("Close");
     Game().Wait(0.6);
 
     for (const int station : {0, 1}) GrantCards(Stations().GetPibbleOf(Name(station)), 1);
+    // Even with its Pibble, a base station that still waits for taps is not said to be run by him.
     Tap("StationButton");
+    EXPECT_FALSE(Sees("BaseNote"));
+    EXPECT_TRUE(Sees("Growth") && Sees("ToAutomate"));
     EXPECT_EQ(Dialog().BonusProgressionLabel->GetText(), "-");
+    EXPECT_FALSE(Sees("UpgradePibble")) << "the base station's Pibble has no levels to buy";
+    Tap("Close");
+
+    Stations().AutomateGeneration(Name(0));
+    Tap("StationButton");
     EXPECT_FALSE(Sees("Growth")) << "the base station's Pibble has no cards or bonus to show";
     EXPECT_FALSE(Sees("UpgradePibble"));
     EXPECT_TRUE(Sees("BaseNote"));
