@@ -324,6 +324,13 @@ TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsRewar
     CloseReveal();
     EXPECT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 3));
     game_.Shot(::testing::TempDir() + "the_line_after_the_reward.png");
+
+    // From the line on, the lesson takes every touch, also while Fumbo leaves with Continue put away.
+    EXPECT_FALSE(Drive::CanTap("Settings"));
+    game_.Tap("Narrator/Continue");
+    game_.Wait(0.1);
+    EXPECT_FALSE(Drive::CanTap("Narrator/Continue"));
+    EXPECT_FALSE(Drive::CanTap("Settings")) << "a second tap on Continue lands on the floor";
 }
 
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {
