@@ -180,8 +180,6 @@ TEST_F(FirstTimeTest, AnOvenAutomatedAheadOfItsLessonEndsIt) {
 
 TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     SkipTo(3);
-    // Its lessons lift one thing after another, and a reminder waits for them.
-    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
     const auto tasks = PraloTasksManager::Instance();
     const auto bar = TaskBar::Instance();
     const auto handOn = [&bar](const TaskPtr& task) {
@@ -218,14 +216,18 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
 }
 
-// The oven's hand asks for a tap that is never needed, and so gives way to what the level needs. When the
-// lesson ends, Fumbo tells the player to claim the tasks that it let them finish.
+// After the level-2 lesson, and through level 3, one hand at a time asks something of the player: the claim
+// hands follow one another, and the oven, whose taps only hurry it, gets none beside them. When the lesson
+// ends, Fumbo tells the player to claim the tasks that it let them finish.
 TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
     SkipTo(2);
     PlayTo("L2_01_PlayLevel_04_CompleteLevel");
     const auto reminders = TutorialInteractionRemindersManager::Instance();
     const auto asks = [&reminders](const std::string& id) { return reminders->IsRemainderActive(id); };
-    const auto hands = [] { return Drive::FindNamed("TutorialInteractionPointer").size(); };
+    // The lesson's own hand as well as the reminders'.
+    const auto hands = [] {
+        return Drive::FindNamed("TutorialInteractionPointer").size() + Drive::FindNamed("GuidingHand").size();
+    };
     const auto bar = TaskBar::Instance();
     const auto pointedAt = [&] {
         return std::ranges::find_if(bar->TasksGridItems, [&](const Ref<TaskGridItem>& card) {
@@ -252,19 +254,37 @@ TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
 
     ASSERT_GT(finished(), 0);
     claimEach("claims_after_the_lesson.png");
-    // With nothing left to claim, the oven has its hand, until a task is done.
+    // With nothing left to claim, tapping the oven brings it no hand.
     game_.Wait(6);
-    EXPECT_EQ(hands(), 1U);
-    EXPECT_TRUE(asks("tap_on_generator_1AB"));
+    for (int taps = 0; taps < 2; ++taps) {
+        game_.Tap("Station1/MachinePlace/Oven");
+        game_.Wait(0.5);
+    }
+    game_.Wait(6);
+    EXPECT_EQ(hands(), 0U);
 
     const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
     const auto open = std::ranges::find_if(active, [](const TaskPtr& task) { return !task->IsComplete(); });
     ASSERT_NE(open, active.end());
     Finish(*open);
     claimEach("one_hand_on_the_claim.png");
-    game_.Wait(1);
-    EXPECT_EQ(hands(), 1U);
-    EXPECT_TRUE(asks("tap_on_generator_1AB"));
+
+    // On through the rest of the floor and the next one, as a player plays.
+    std::size_t most = 0;
+    std::string where;
+    ASSERT_TRUE(Drive::AutoplayUntil(
+        game_,
+        [&] {
+            if (hands() > most) {
+                most = hands();
+                where = Stage();
+                game_.Shot(::testing::TempDir() + "most_hands.png");
+            }
+            return Stage() == "L3_02_CompleteLevel_01_TapOnAdvance";
+        },
+        1800))
+        << "stuck in " << Stage();
+    EXPECT_LE(most, 1U) << where;
 }
 
 // Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.
@@ -304,6 +324,13 @@ TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsRewar
     CloseReveal();
     EXPECT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 3));
     game_.Shot(::testing::TempDir() + "the_line_after_the_reward.png");
+
+    // From the line on, the lesson takes every touch, also while Fumbo leaves with Continue put away.
+    EXPECT_FALSE(Drive::CanTap("Settings"));
+    game_.Tap("Narrator/Continue");
+    game_.Wait(0.1);
+    EXPECT_FALSE(Drive::CanTap("Narrator/Continue"));
+    EXPECT_FALSE(Drive::CanTap("Settings")) << "a second tap on Continue lands on the floor";
 }
 
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {

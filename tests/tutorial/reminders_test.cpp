@@ -45,45 +45,37 @@ TEST_F(RemindersTest, TheGateAsksForTheNextTutorialAndItsStage) {
         Reminders().Reminders.push_back({id, {{c.Tutorial, c.MinStage}}});
         Reminders().TryShowReminder(id, 0, false, RemindersPanel::TOP);
         EXPECT_EQ(Reminders().IsRemainderActive(id), c.Shown) << id;
-        Remove(id);
     }
 }
 
-TEST_F(RemindersTest, OneAsksAtATimeTheEarlierRowFirst) {
-    Reminders().Reminders = {{"first", {{"00_PlayComic"}}}, {"second", {{"00_PlayComic"}}}};
-    for (const char* id : {"first", "second", "second", "lesson"}) Target(id);
-    const auto showing = [] {
-        std::string ids;
-        for (const char* id : {"first", "second", "lesson"})
-            if (Reminders().IsRemainderActive(id)) ids += id;
-        return ids + std::to_string(Hands());
-    };
-
-    // Every target of one request gets a hand; an earlier row takes the screen, a later one waits for it.
-    Show("second");
-    EXPECT_EQ(showing(), "second2");
-    Show("first");
-    EXPECT_EQ(showing(), "first1");
-    Show("second");
-    EXPECT_EQ(showing(), "first1");
-    // One that a lesson asks for itself comes before all.
-    Show("lesson");
-    EXPECT_EQ(showing(), "lesson1");
-    Remove("lesson");
-    EXPECT_EQ(showing(), "first1");
-    Remove("first");
-    EXPECT_EQ(showing(), "second2");
-
-    // Once the tutorial that asked is done, its hands go. None shows while a lesson lifts something.
+// Each request gets its hands whatever else is showing, and keeps them until it is removed.
+TEST_F(RemindersTest, HandsOfDifferentRemindersShowTogetherUntilRemoved) {
     PlayTo("01_ProducePralo_01_TapOnSlot");
-    game_.Wait(1);
-    EXPECT_EQ(showing(), "0");
-    Show("lesson");
+    Reminders().Reminders = {{"first", {{"01_ProducePralo"}}}, {"second", {{"01_ProducePralo"}}}};
+    for (const char* id : {"first", "second", "second"}) Target(id);
+    EXPECT_TRUE(Reminders().TryShowReminder("second", 0, false, RemindersPanel::TOP));
+    EXPECT_TRUE(Reminders().TryShowReminder("first", 0, false, RemindersPanel::TOP));
+    EXPECT_EQ(Hands(), 3U);
+    // A target that has a hand gets no second one.
+    Show("first");
     game_.Wait(0.1);
-    EXPECT_EQ(showing(), "0");
-    PlayTo("01_ProducePralo_01B_LockContent");
+    EXPECT_EQ(Hands(), 3U);
+
+    // Its tutorial is done: the gate lets no more through, and the hands that are up stay.
+    PlayTo("02_UnlockGenerator_02_UnlockGenerator");
+    EXPECT_FALSE(Reminders().TryShowReminder("first", 0, false, RemindersPanel::TOP));
+    EXPECT_TRUE(Reminders().IsRemainderActive("first"));
+    EXPECT_EQ(Hands(), 3U);
+
+    // Asked for and taken back in one frame: the hand is up at once, and goes at the frame's end.
+    Target("third");
+    Show("third");
+    Reminders().TryRemoveReminder("third");
+    EXPECT_TRUE(Reminders().IsRemainderActive("third"));
     game_.Wait(0.1);
-    EXPECT_EQ(showing(), "lesson1");
+    EXPECT_FALSE(Reminders().IsRemainderActive("third"));
+    Remove("first");
+    EXPECT_EQ(Hands(), 2U);
 }
 
 TEST_F(RemindersTest, ARemovalTakesOneWaitingRequestOrElseOneHand) {

@@ -1,6 +1,7 @@
 #include "game/meta/tutorials/narrator_stage.h"
 
 #include "engine/core/fields.h"
+#include "engine/ui/image.h"
 #include "game/factory/helpers/behaviour_extension.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
@@ -13,6 +14,7 @@ void TutorialStageWithNarrators::Describe(Fields& fields) {
     fields("Configs", Configs);
     fields("RequiresClickToFinish", RequiresClickToFinish);
     fields("CompleteOnShow", CompleteOnShow);
+    fields("TakeTouchesOnceSpoken", TakeTouchesOnceSpoken);
 }
 
 void TutorialStageWithNarrators::StageShown() {
@@ -28,6 +30,8 @@ Routine TutorialStageWithNarrators::ShowNarrators() {
     while ((sequences && sequences->IsPlayingSequence()) || (reveals && reveals->IsBusy()))
         co_await NextFrame();
 
+    if (Image* image = Owner().Get<Image>(); image != nullptr && TakeTouchesOnceSpoken)
+        image->RaycastTarget = true;
     NarratorDialog::Instance()->InitializeNarrators(Configs, RequiresClickToFinish,
                                                     Guarded([this] { NarratorsFinished(); }));
     if (CompleteOnShow) HandleStageCompletion();

@@ -17,6 +17,9 @@ public:
     bool RequiresClickToFinish = false;
     /// Completes as the first line is spoken, and leaves the rest to play on.
     bool CompleteOnShow = false;
+    /// For a stage whose image lets touches through while its line is on its way: it takes them once the
+    /// line begins, so that a tap meant for Continue while the speaker comes or goes lands on nothing.
+    bool TakeTouchesOnceSpoken = false;
 
     void Describe(Fields& fields) override;
     void StageShown() override;

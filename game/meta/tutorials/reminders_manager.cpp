@@ -12,8 +12,6 @@
 #include "game/factory/progression/pralo_tutorials_manager.h"
 #include "game/meta/tutorials/reminder_targets.h"
 #include "game/meta/tutorials/tutorial_pointer.h"
-#include "sdk/presentation/tutorials/tutorials_events.h"
-#include "sdk/presentation/tutorials/tutorials_manager.h"
 
 void TutorialInteractionRemindersManager::InteractionReminderModelTutorialRequirement::Describe(
     Fields& fields) {
@@ -36,47 +34,20 @@ void TutorialInteractionRemindersManager::Describe(Fields& fields) {
     fields("Reminders", Reminders);
 }
 
-void TutorialInteractionRemindersManager::OnCreate() {
-    Singleton::OnCreate();
-    WhileAlive(
-        TutorialsEvents::OnHighlightTutorialShown,
-        [this](const std::string& /*tutorialId*/, const std::string& stage) { liftingStage_ = stage; });
-}
-
 bool TutorialInteractionRemindersManager::TryShowReminder(const std::string& reminderId, float delay,
                                                           bool useIndicatorHighlightAnimations,
                                                           RemindersPanel panel) {
-    const InteractionReminderModel* reminder = FindConfigured(reminderId);
-    if (reminder == nullptr || !IsLetThrough(*reminder)) return false;
-    ShowReminder(reminderId, delay, useIndicatorHighlightAnimations, panel);
-    return true;
-}
+    const auto reminder = std::ranges::find(Reminders, reminderId, &InteractionReminderModel::Id);
+    const TutorialHandler* next = PraloTutorialsManager::Instance()->GetNextTutorialToComplete();
+    if (reminder == Reminders.end() || next == nullptr) return false;
 
-const TutorialInteractionRemindersManager::InteractionReminderModel*
-TutorialInteractionRemindersManager::FindConfigured(const std::string& id) const {
-    const auto reminder = std::ranges::find(Reminders, id, &InteractionReminderModel::Id);
-    return reminder != Reminders.end() ? &*reminder : nullptr;
-}
-
-bool TutorialInteractionRemindersManager::IsLetThrough(const InteractionReminderModel& reminder) const {
-    const auto tutorials = PraloTutorialsManager::Instance();
-    const TutorialHandler* next = tutorials ? tutorials->GetNextTutorialToComplete() : nullptr;
-    if (next == nullptr) return false;
     const auto isMet = [next](const InteractionReminderModelTutorialRequirement& requirement) {
         return requirement.TutorialId == next->TutorialId &&
                next->IsStageCompleted(requirement.MinStageCompletedId + 1);
     };
-    return std::ranges::any_of(reminder.TutorialRequirements, isMet);
-}
-
-std::ptrdiff_t TutorialInteractionRemindersManager::Rank(const std::string& id) const {
-    const auto reminder = std::ranges::find(Reminders, id, &InteractionReminderModel::Id);
-    return reminder != Reminders.end() ? std::distance(Reminders.begin(), reminder) : -1;
-}
-
-bool TutorialInteractionRemindersManager::IsLessonLifting() const {
-    const auto tutorials = TutorialsManager::Instance();
-    return !liftingStage_.empty() && tutorials && tutorials->StageRunning() == liftingStage_;
+    if (!std::ranges::any_of(reminder->TutorialRequirements, isMet)) return false;
+    ShowReminder(reminderId, delay, useIndicatorHighlightAnimations, panel);
+    return true;
 }
 
 void TutorialInteractionRemindersManager::ShowReminder(const std::string& reminderId, float delay,
@@ -86,8 +57,7 @@ void TutorialInteractionRemindersManager::ShowReminder(const std::string& remind
         scheduledReminders_.push_back(
             {reminderId, Time::Now() + delay, useIndicatorHighlightAnimations, panel});
     } else {
-        waitingReminders_.push_back({reminderId, Time::Now(), useIndicatorHighlightAnimations, panel});
-        AttemptWaitingReminders();
+        OnShowReminderAttempted.Raise(reminderId, useIndicatorHighlightAnimations, panel);
     }
 }
 
@@ -108,8 +78,7 @@ void TutorialInteractionRemindersManager::ShowReminderResponseReceived(
     hand->GetTransform().SetLocalScale({1, invertPointer ? -1 : 1});
     TutorialPointer::PlaceAt(*pointer, target, useWorldToScreenConversion, offset);
 
-    activeReminders_.push_back({item.ReminderId, &target, pointer, offset, useWorldToScreenConversion,
-                                useIndicatorHighlightAnimations, panel});
+    activeReminders_.push_back({item.ReminderId, &target, pointer, offset, useWorldToScreenConversion});
     OnReminderShown.Raise(item.ReminderId);
 }
 
@@ -118,16 +87,12 @@ bool TutorialInteractionRemindersManager::IsRemainderActive(const std::string& i
 }
 
 bool TutorialInteractionRemindersManager::IsReminderScheduled(const std::string& id) const {
-    return std::ranges::count(scheduledReminders_, id, &ScheduledInteractionReminderModel::Id) != 0 ||
-           std::ranges::count(waitingReminders_, id, &ScheduledInteractionReminderModel::Id) != 0;
+    return std::ranges::count(scheduledReminders_, id, &ScheduledInteractionReminderModel::Id) != 0;
 }
 
 void TutorialInteractionRemindersManager::OnLateUpdate() {
     for (const std::string& id : std::exchange(remindersToRemove_, {})) Remove(id);
-    RemoveUnasked();
-    RemoveOrphans();
     AttemptDueReminders();
-    AttemptWaitingReminders();
     RemoveOrphans();
     for (const ActiveInteractionReminderModel& reminder : activeReminders_) {
         TutorialPointer::PlaceAt(*reminder.AssignedIndicator, *reminder.GO,
@@ -138,14 +103,9 @@ void TutorialInteractionRemindersManager::OnLateUpdate() {
 void TutorialInteractionRemindersManager::Remove(const std::string& reminderId) {
     const auto scheduled =
         std::ranges::find(scheduledReminders_, reminderId, &ScheduledInteractionReminderModel::Id);
-    const auto waiting =
-        std::ranges::find(waitingReminders_, reminderId, &ScheduledInteractionReminderModel::Id);
     const auto active = std::ranges::find(activeReminders_, reminderId, &ActiveInteractionReminderModel::Id);
     if (scheduled != scheduledReminders_.end()) {
         scheduledReminders_.erase(scheduled);
-        OnReminderRemoved.Raise(reminderId);
-    } else if (waiting != waitingReminders_.end()) {
-        waitingReminders_.erase(waiting);
         OnReminderRemoved.Raise(reminderId);
     } else if (active != activeReminders_.end()) {
         RemovePointer(active);
@@ -169,28 +129,6 @@ void TutorialInteractionRemindersManager::RemoveOrphans() {
         RemovePointer(orphan);
 }
 
-// Once its lesson has moved on, a reminder asks for nothing, whether its hand is up or still to come.
-void TutorialInteractionRemindersManager::RemoveUnasked() {
-    const auto isUnasked = [this](const std::string& id) {
-        const InteractionReminderModel* reminder = FindConfigured(id);
-        return reminder != nullptr && !IsLetThrough(*reminder);
-    };
-    for (auto* requests : {&scheduledReminders_, &waitingReminders_}) {
-        const auto unasked = std::ranges::partition(
-            *requests,
-            [&](const ScheduledInteractionReminderModel& request) { return !isUnasked(request.Id); });
-        std::vector<std::string> removed;
-        std::ranges::transform(unasked, std::back_inserter(removed), &ScheduledInteractionReminderModel::Id);
-        requests->erase(unasked.begin(), unasked.end());
-        for (const std::string& id : removed) OnReminderRemoved.Raise(id);
-    }
-    const auto findUnasked = [&] {
-        return std::ranges::find_if(activeReminders_, isUnasked, &ActiveInteractionReminderModel::Id);
-    };
-    for (auto unasked = findUnasked(); unasked != activeReminders_.end(); unasked = findUnasked())
-        RemovePointer(unasked);
-}
-
 void TutorialInteractionRemindersManager::AttemptDueReminders() {
     const auto isDue = [](const ScheduledInteractionReminderModel& request) {
         return request.ActivationTime < Time::Now();
@@ -198,40 +136,7 @@ void TutorialInteractionRemindersManager::AttemptDueReminders() {
     std::vector<ScheduledInteractionReminderModel> due;
     std::ranges::copy_if(scheduledReminders_, std::back_inserter(due), isDue);
     std::erase_if(scheduledReminders_, isDue);
-    std::ranges::copy(std::views::reverse(due), std::back_inserter(waitingReminders_));
-}
-
-void TutorialInteractionRemindersManager::AttemptWaitingReminders() {
-    if (IsLessonLifting()) {
-        GiveWay();
-        return;
-    }
-    while (!waitingReminders_.empty()) {
-        const auto next = std::ranges::min_element(
-            waitingReminders_, {},
-            [this](const ScheduledInteractionReminderModel& request) { return Rank(request.Id); });
-        // More targets of the one that is up may answer it; any other waits its turn, or takes it.
-        if (!activeReminders_.empty() && next->Id != activeReminders_.front().Id) {
-            if (Rank(next->Id) >= Rank(activeReminders_.front().Id)) return;
-            const ScheduledInteractionReminderModel request = *next;
-            waitingReminders_.erase(next);
-            GiveWay();
-            waitingReminders_.push_back(request);
-            continue;
-        }
-        const ScheduledInteractionReminderModel request = *next;
-        waitingReminders_.erase(next);
-        // A request that no target answers leaves nothing behind.
+    for (const ScheduledInteractionReminderModel& request : std::views::reverse(due)) {
         OnShowReminderAttempted.Raise(request.Id, request.UseIndicatorHighlightAnimations, request.Panel);
-    }
-}
-
-void TutorialInteractionRemindersManager::GiveWay() {
-    for (const ActiveInteractionReminderModel& reminder : std::exchange(activeReminders_, {})) {
-        TutorialsPoolInstance::Instance()->TutorialsPool->PoolObject(reminder.AssignedIndicator);
-        if (!IsReminderScheduled(reminder.Id)) {
-            waitingReminders_.push_back(
-                {reminder.Id, Time::Now(), reminder.UseIndicatorHighlightAnimations, reminder.Panel});
-        }
     }
 }

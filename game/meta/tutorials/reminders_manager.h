@@ -1,8 +1,6 @@
 // Hands that point at what the player could tap, without holding the game up. A reminder is asked for by id,
-// and every target with that id gets a hand of its own. One reminder asks at a time: another waits until the
-// screen is free of it, unless it comes before it in the configured list, and none shows while a lesson
-// lifts something for the player. The manager lives with the game's scene, borrows the hands from the
-// tutorials' pool, and saves nothing.
+// and every target with that id gets a hand of its own. The manager lives with the game's scene, borrows the
+// hands from the tutorials' pool, and saves nothing.
 #pragma once
 
 #include <string>
@@ -47,12 +45,10 @@ public:
 
     /// The hands of TOP go under the manager's own object.
     Ref<GameObject> MiddlePanel;
-    /// What TryShowReminder lets through, the most pressing first. A reminder shows only while its gate lets
-    /// it through. One that is not listed is a lesson's own, and comes before all.
+    /// What TryShowReminder lets through.
     std::vector<InteractionReminderModel> Reminders;
 
     void Describe(Fields& fields) override;
-    void OnCreate() override;
 
     /// The delay of both is in game time. Whether the gate let it through.
     bool TryShowReminder(const std::string& reminderId, float delay, bool useIndicatorHighlightAnimations,
@@ -65,7 +61,7 @@ public:
                                       bool useIndicatorHighlightAnimations, RemindersPanel panel);
     /// Whether a hand is on the screen for it.
     bool IsRemainderActive(const std::string& id) const;
-    /// Whether a request for it is waiting for its time, or for the screen.
+    /// Whether a request for it is waiting for its time.
     bool IsReminderScheduled(const std::string& id) const;
     /// At the end of the frame, takes one waiting request away, or else one hand.
     void TryRemoveReminder(const std::string& reminderId) { remindersToRemove_.push_back(reminderId); }
@@ -89,34 +85,16 @@ private:
         Ref<GameObject> AssignedIndicator;
         Vec2 Offset;
         bool UseWorldToScreenConversion = false;
-        /// To ask again for a hand that gave way.
-        bool UseIndicatorHighlightAnimations = false;
-        RemindersPanel Panel = RemindersPanel::TOP;
 
         bool HasLostTarget() const { return !GO || !GO->ActiveInHierarchy(); }
     };
 
-    const InteractionReminderModel* FindConfigured(const std::string& id) const;
-    bool IsLetThrough(const InteractionReminderModel& reminder) const;
-    /// Its place in Reminders; -1 for a lesson's own.
-    std::ptrdiff_t Rank(const std::string& id) const;
-    bool IsLessonLifting() const;
-
     void Remove(const std::string& reminderId);
     void RemovePointer(std::vector<ActiveInteractionReminderModel>::iterator reminder);
     void RemoveOrphans();
-    void RemoveUnasked();
     void AttemptDueReminders();
-    /// Asks for the hands of the most pressing waiting request, if the screen is free for it.
-    void AttemptWaitingReminders();
-    /// Puts the hands on the screen away, and their request back among the waiting.
-    void GiveWay();
 
     std::vector<ActiveInteractionReminderModel> activeReminders_;
     std::vector<ScheduledInteractionReminderModel> scheduledReminders_;
-    /// Due, and waiting for the screen; in the order they came due.
-    std::vector<ScheduledInteractionReminderModel> waitingReminders_;
     std::vector<std::string> remindersToRemove_;
-    /// The stage whose darkening showed last.
-    std::string liftingStage_;
 };
