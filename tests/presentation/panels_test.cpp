@@ -131,26 +131,6 @@ TEST_F(PanelsTest, APanelAskedForDuringAHideStaysInFrontOfTheOneBelow) {
     }
 }
 
-TEST_F(PanelsTest, AClosingTapDuringAPanelsEntranceClosesItOnceItIsIn) {
-    const auto top = [this] {
-        const PanelModel* panel = Manager->GetActivePanel();
-        return panel ? panel->Config.PanelName : "";
-    };
-    // Alone, and over one that stays on the stack: only the panel tapped closes.
-    for (const std::string below : {"", "A"}) {
-        if (!below.empty()) Open(below);
-        PanelsEvents::ShowPanel("B", below.empty() ? KeepInStack : KeepActive);
-        Wait(0.1);
-        ASSERT_EQ(top(), below) << "B is still on its way in";
-        Tap(Game(), *Manager->Owner().Find("B")->Find("Close"));
-        Wait(1);
-        EXPECT_EQ(top(), below);
-        EXPECT_FALSE(Manager->Owner().Find("B")->ActiveSelf());
-        PanelsEvents::Back();
-        Wait(1);
-    }
-}
-
 TEST_F(PanelsTest, ASmartButtonOpensItsPanel) {
     const GameObject& button =
         Build(R"({"Template": "canvas", "Children": [{"Template": "button", "Components": {

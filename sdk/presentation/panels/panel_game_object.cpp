@@ -30,7 +30,9 @@ float PanelGameObject::StartHiding() {
 }
 
 void PanelGameObject::Close() {
-    if (auto* manager = Owner().GetInParents<PanelsManager>()) manager->Close(*this);
+    const auto* manager = Owner().GetInParents<PanelsManager>();
+    const PanelModel* top = manager != nullptr ? manager->GetActivePanel() : nullptr;
+    if (top != nullptr && top->PanelGO == this) PanelsEvents::Back(manager->ID);
 }
 
 void PanelAnimatorGameObject::Describe(Fields& fields) {

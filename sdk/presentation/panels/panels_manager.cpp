@@ -167,15 +167,12 @@ Routine PanelsManager::ShowOrInstantiate(std::string panelName, int pmId, PanelB
     }
 
     if (preAction) preAction(panel->PanelGO);
-    arriving_.push_back(panel);
     co_await Show(panel, pmId, true);
-    std::erase(arriving_, panel);
     if (Top() != panel) {
         panelStack_.push_back(panel);
         if (queued) isQueueAsyncLoading_ = false;
     }
     if (postAction) postAction(panel->PanelGO);
-    if (std::erase(closeOnArrival_, panel) > 0 && Top() == panel) Back(ID);
 }
 
 Routine PanelsManager::Instantiate(PanelConfigModel config) {
@@ -261,15 +258,6 @@ Routine PanelsManager::Hide(PanelModel* panel, int pmId, const PanelModel* nextP
     PanelsEvents::PanelHidden(*panel, pmId);
     panelHiding_ = nullptr;
     hidden();
-}
-
-void PanelsManager::Close(const PanelGameObject& panel) {
-    const auto is = [&panel](const PanelModel* model) { return model->PanelGO == &panel; };
-    if (Top() != nullptr && is(Top())) {
-        PanelsEvents::Back(ID);
-    } else if (const auto found = std::ranges::find_if(arriving_, is); found != arriving_.end()) {
-        closeOnArrival_.push_back(*found);
-    }
 }
 
 void PanelsManager::Back(int pm) {

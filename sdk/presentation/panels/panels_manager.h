@@ -37,9 +37,6 @@ public:
     /// The top of the stack, or null. A panel joins the stack when it has finished showing.
     virtual const PanelModel* GetActivePanel() const;
     virtual void Back(int pm);
-    /// Goes back if `panel` is the top. One that is still on its way in goes back as soon as it is there,
-    /// so that a button tapped during its entrance is not lost.
-    void Close(const PanelGameObject& panel);
 
 protected:
     void OnCreate() override;
@@ -88,9 +85,6 @@ private:
     Ref<Overlay> overlay_;
     bool isQueueAsyncLoading_ = false;
     unsigned showsBegun_ = 0;
-    /// Shown now, and not on the stack yet.
-    std::vector<const PanelModel*> arriving_;
-    std::vector<const PanelModel*> closeOnArrival_;
 };
 
 }  // namespace TalwickSdk

@@ -1,9 +1,7 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/player/pralo_player_manager.h"
-#include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "sdk/economy/idle/resource_manager.h"
-#include "sdk/presentation/panels/panels_manager.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -66,20 +64,6 @@ TEST_F(WelcomeBackTest, AnHourAwayIsOfferedOnLevel4AndPaidOnce) {
     Restart();
     EXPECT_GE(Points(), sold + HourOnLevel4);
     EXPECT_EQ(Stored(), 0);
-    EXPECT_EQ(Dialog(), nullptr);
-}
-
-TEST_F(WelcomeBackTest, ACollectTappedAsTheDialogComesInStillClosesIt) {
-    Open(4);
-    game_.Away(Hour);
-    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("WelcomeBackDialog/Collect"); }, 1));
-    ASSERT_EQ(PanelManagerInstance::Instance()->MainPanelManager->GetActivePanel(), nullptr)
-        << "the dialog is still on its way in";
-    const double sold = Points();
-    game_.Tap("WelcomeBackDialog/Collect");
-    EXPECT_EQ(Points(), sold + HourOnLevel4);
-    game_.Wait(1);
-    EXPECT_TRUE(SeesText("x9.6k"));
     EXPECT_EQ(Dialog(), nullptr);
 }
 
