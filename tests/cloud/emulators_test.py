@@ -14,9 +14,9 @@ RUNNER = Path(__file__).resolve().parent / "emulators.py"
 
 
 def load_runner():
-    spec = importlib.util.spec_from_file_location("emulators", RUNNER)
-    runner = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(runner)
+    found = importlib.util.spec_from_file_location("emulators", RUNNER)
+    runner = importlib.util.module_from_spec(found)
+    found.loader.exec_module(runner)
     return runner
 
 
