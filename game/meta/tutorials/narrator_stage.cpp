@@ -18,6 +18,9 @@ void TutorialStageWithNarrators::Describe(Fields& fields) {
 }
 
 void TutorialStageWithNarrators::StageShown() {
+    // The panel is kept for the next time its stage runs, and lets touches through again until the line.
+    if (Image* image = Owner().Get<Image>(); image != nullptr && TakeTouchesOnceSpoken)
+        image->RaycastTarget = false;
     StartRoutine(ShowNarrators());
 }
 
