@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout.h"
 
 namespace Engine {
 namespace {
@@ -142,6 +143,9 @@ void Canvas::FitScreen() {
     RectTransform* rect = GetRect();
     if (rect == nullptr || Of(Owner()) != this) return;
 
+    if (fittedTo_ != Vec2() && fittedTo_ != Screen::Size()) RelayOutAtEndOfFrame();
+    fittedTo_ = Screen::Size();
+
     const Vec2 middle = Screen::Size() / 2.0F;
     const Vec2 scale = ScaleFactor() / (rect->Parent() != nullptr ? rect->Parent()->WorldScale() : Vec2(1));
     if (rect->SizeDelta() == Size() && rect->LocalScale() == scale && rect->Position() == middle) return;
@@ -151,6 +155,11 @@ void Canvas::FitScreen() {
     rect->SetSizeDelta(Size());
     rect->SetLocalScale(scale);
     rect->SetPosition(middle);
+}
+
+void Canvas::RelayOutAtEndOfFrame() {
+    if (relayOut_.IsRunning()) return;
+    relayOut_ = CallAfter(EndOfFrame(), [this] { RebuildLayout(Owner()); });
 }
 
 }  // namespace Engine

@@ -63,6 +63,12 @@ private:
     void OnUpdate() override { FitScreen(); }
     int UpdateOrder() const override { return -1000; }
     void FitScreen();
+    /// Once the frame's updates have moved to the new shape, every layout below is laid out afresh: those
+    /// that wait to be asked would otherwise keep the old screen's places.
+    void RelayOutAtEndOfFrame();
+
+    Vec2 fittedTo_{};
+    RoutineHandle relayOut_;
 };
 
 }  // namespace Engine

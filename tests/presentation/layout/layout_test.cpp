@@ -25,6 +25,27 @@ TEST_F(LayoutGroupTest, ActsAFrameAfterBeingEnabledAndThenOnlyWhenAsked) {
     EXPECT_EQ(x(), 60);
 }
 
+TEST_F(LayoutGroupTest, AScreenOfAnotherShapeLaysOutEveryGroupAfreshInsideTheSafeArea) {
+    // A row of flexible cells that fills the safe area, and a nested row in its last cell.
+    GameObject& canvas = Build(R"({"Template": "canvas", "Children": [
+        {"Components": {"SafeArea": {}}, "Children": [
+          {"Name": "Row", "Rect": {"Anchor": "TopEdge", "Size": [0, 100]},
+           "Components": {"HorizontalLayoutGroup": {"ControlWidth": true, "ExpandWidth": true}}, "Children": [
+            {"Name": "First", "Rect": {"Size": [100, 100]}, "Components": {"LayoutElement": {"PreferredWidth": 0}}},
+            {"Rect": {"Size": [100, 100]}, "Components": {"LayoutElement": {"PreferredWidth": 0, "FlexibleWidth": 1}, "HorizontalLayoutGroup": {"ControlWidth": true, "ExpandWidth": true}},
+             "Children": [{"Rect": {"Size": [10, 10]}}, {"Name": "Last", "Rect": {"Size": [10, 10]}}]}]}]}]})");
+    const auto bounds = [&](const char* name) { return canvas.Find(name)->GetRect()->WorldBounds(); };
+    Screen::SetUnsafeMargins({.Left = 30, .Right = 20});
+    Frames(2);
+    for (const float width : {720.0F, 540.0F, 432.0F, 540.0F}) {
+        Screen::SetSize({width, 960});
+        Frames();
+        EXPECT_NEAR(bounds("First").Min.x, 30, 0.01) << width;
+        EXPECT_NEAR(bounds("First").Max.x, 30 + (width - 50) / 2, 0.01) << width;
+        EXPECT_NEAR(bounds("Last").Max.x, width - 20, 0.01) << width;
+    }
+}
+
 TEST_F(SafeAreaTest, APanelFollowsTheNotchAndABorderReachesBackIntoIt) {
     GameObject& canvas = Build(R"({"Template": "canvas", "Children": [
         {"Name": "Tall", "Components": {"SafeArea": {"ConformY": false}}},
