@@ -14,7 +14,7 @@ import time
 import unittest
 from pathlib import Path
 
-from PIL import ImageChops, ImageGrab
+from PIL import Image, ImageChops, ImageGrab
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 PATIENCE = 60
@@ -169,6 +169,35 @@ class WindowTest(ProgramTest):
                 geometry = self.xdotool("getwindowgeometry", window)
                 self.stop(game)
                 self.assertIn(expected, geometry)
+
+    def test_a_resized_window_lays_the_tab_bar_out_as_a_screen_of_that_size_does(self):
+        saves = self.folder / "xdg/pralo"
+        made = self.run_program(BUILD / "pralo-drive", "--data-dir", saves, "-", script="skip-tutorials\nquit")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        kept = shutil.copytree(saves, self.folder / "kept")
+        game, window = self.open_window(BUILD / "pralo")
+        self.xdotool("windowmove", "--sync", window, 0, 0)
+        for step, width in enumerate((540, 720, 540, 432)):
+            with self.subTest(width=width):
+                bar = (0, 900, width, 960)
+                expected = self.drive_shot(kept, step, width).crop(bar)
+                self.xdotool("windowsize", "--sync", window, width, 960)
+
+                def same_bar():
+                    self.assertIsNone(game.poll(), "the game has ended")
+                    differences = ImageChops.difference(self.grab(bar).convert("RGB"), expected)
+                    return differences.convert("L").point(lambda v: v > 40).getbbox() is None
+
+                wait_for(f"the tab bar to fit {width} pixels", same_bar)
+
+    def drive_shot(self, saves, step, width):
+        """The same save on a screen of that width, from the start."""
+        copy = shutil.copytree(saves, self.folder / f"copy-{step}")
+        shot = self.folder / f"{step}.png"
+        size = ("--size", f"{width}x960")
+        drive = self.run_program(BUILD / "pralo-drive", "--data-dir", copy, *size, "-", script=f"wait 3\nshot {shot}")
+        self.assertEqual(drive.returncode, 0, drive.stderr)
+        return Image.open(shot).convert("RGB")
 
     def test_signals_end_the_game_in_good_order_even_when_it_is_hidden(self):
         for stop, hidden in ((signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGTERM, True)):
