@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void PraloInfoBubbleDialog::Face(bool left) {
 void PraloInfoBubbleDialog::KeepOnScreen() const {
     const Canvas* canvas = Canvas::Of(Owner());
     if (!Body || canvas == nullptr) return;
+    // A body that fits its text has not yet been sized to this one.
+    RebuildLayout(Body->Owner());
     const float tail = GetTransform().Position().x / canvas->ScaleFactor();
     const float reach = Body->Size().x / 2 + ScreenMargin;
     const float middle = std::max(reach, std::min(tail, canvas->Size().x - reach));
