@@ -47,9 +47,16 @@ protected:
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_1AB"), 0);
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_0AC"), 1);
         EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);
+        const TasksModel& catalogue = TasksManager::Instance()->TasksModel();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Task(i).TaskId, Progression().GetCurrentProgressionModel()->TaskIds.at(i));
-            EXPECT_EQ(Task(i).Amount, 0);
+            // As the task begins on a new floor: nothing of the old one counts.
+            const auto row = std::ranges::find(catalogue.Tasks, Task(i).TaskId, &ITaskModel::TaskId);
+            ASSERT_NE(row, catalogue.Tasks.end());
+            const auto fresh = (*row)->Clone();
+            fresh->InitializeTaskModel();
+            EXPECT_EQ(Task(i).Amount, fresh->Amount) << Task(i).TaskId;
+            EXPECT_FALSE(Task(i).IsComplete());
         }
     }
 
