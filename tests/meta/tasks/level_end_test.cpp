@@ -32,6 +32,7 @@ protected:
         EXPECT_FALSE(Drive::CanTap("AdvanceLevel"));
         MeetQuota();
         game_.Wait(0.1);
+        EXPECT_TRUE(Drive::SeesText("Finish level"));
         game_.Tap("AdvanceLevel");
         game_.Wait(0.5);
         cardsBefore_ = Cards();
@@ -107,11 +108,16 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     Restart();
     Drive::LeaveHouse(game_);
     game_.Wait(0.1);
-    game_.Tap("AdvanceLevel");
-    game_.Wait(0.5);
-    game_.Tap("EndGameDialog/KeepBaking");
-    game_.Wait(0.5);
-    EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
+    // What is done is not offered again: the button only says so, and shows the end once more.
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_TRUE(Drive::SeesText("All levels done!"));
+        EXPECT_FALSE(Drive::SeesText("Finish level"));
+        game_.Tap("AdvanceLevel");
+        game_.Wait(0.5);
+        game_.Tap("EndGameDialog/KeepBaking");
+        game_.Wait(0.5);
+        EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
+    }
     EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), last);
 }
 
