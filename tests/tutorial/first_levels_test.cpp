@@ -10,6 +10,7 @@
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
 #include "game/meta/task_bar/task_bar.h"
+#include "game/meta/tasks/generator_tasks.h"
 #include "game/meta/tutorials/reminders_manager.h"
 #include "sdk/foundation/player/player_manager.h"
 #include "tests/support/tutorial_test.h"
@@ -285,6 +286,32 @@ TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
         1800))
         << "stuck in " << Stage();
     EXPECT_LE(most, 1U) << where;
+}
+
+// From the oven's automation to the lesson after the second claim, every upgrade is under a padlock.
+TEST_F(FirstTimeTest, NoTaskAsksForAnUpgradeWhileUpgradesAreLocked) {
+    SkipTo(3);
+    ASSERT_TRUE(Drive::AutoplayUntil(game_, [] { return IsDone("L3_00_UpgradeManager"); }, 600));
+    const auto locked = [] { return TutorialUIContentManager::Instance()->IsContentDisabled("Upgrade"); };
+    const auto asksForUpgrades = [] {
+        return std::ranges::any_of(PraloTasksManager::Instance()->ActiveTasks(), [](const TaskPtr& task) {
+            return std::dynamic_pointer_cast<UpgradeGeneratorTaskModel>(task) != nullptr;
+        });
+    };
+    const auto bar = TaskBar::Instance();
+    for (int claims = 0; claims < 2; ++claims) {
+        ASSERT_TRUE(locked());
+        EXPECT_FALSE(asksForUpgrades()) << "after " << claims << " claims";
+        const TaskPtr task = PraloTasksManager::Instance()->ActiveTasks().front();
+        Finish(task);
+        const auto card = std::ranges::find(bar->TasksGridItems, task, &TaskGridItem::TaskModel);
+        ASSERT_NE(card, bar->TasksGridItems.end());
+        (*card)->OnClick();
+        CloseReveal();
+    }
+    PlayTo("L3_01_UpgradeStation_04_TapOnUpgradeStation");
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(asksForUpgrades()) << "the oven's upgrades are the level's next tasks";
 }
 
 // Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.

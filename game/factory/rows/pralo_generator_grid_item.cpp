@@ -223,6 +223,7 @@ void PraloGeneratorGridItem::RefreshPurchase() {
 
 void PraloGeneratorGridItem::RefreshBuyButton() {
     const bool atMax = PraloGeneratorManager::Instance()->IsGeneratorAtMax(GeneratorName());
+    if (!BuyButton->IsPressed()) levelsOnOffer_ = GetAmountToPurchase();
     CostAmountLabel->Owner().SetActive(!atMax);
     MaxAmountLabel->Owner().SetActive(atMax);
     RefreshPurchaseCount(atMax);
@@ -239,20 +240,19 @@ void PraloGeneratorGridItem::RefreshPurchaseCount(bool atMax) const {
     if (!PurchaseCountBadge || !PurchaseCountLabel) return;
     const bool counted = !atMax && GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmount() <= 0;
     PurchaseCountBadge->SetActive(counted);
-    if (counted) PurchaseCountLabel->SetText(fmt::format("x{}", GetAmountToPurchase()));
+    if (counted) PurchaseCountLabel->SetText(fmt::format("x{}", levelsOnOffer_));
 }
 
 void PraloGeneratorGridItem::UpdateBuyButton() {
     const bool atMax = PraloGeneratorManager::Instance()->IsGeneratorAtMax(GeneratorName());
-    BuyButton->SetInteractable(!atMax && GetAmountToPurchase() > 0 && upgradeCost_ &&
-                               upgradeCost_->HasEnough());
+    BuyButton->SetInteractable(!atMax && levelsOnOffer_ > 0 && upgradeCost_ && upgradeCost_->HasEnough());
     UnlockButton->SetInteractable(Owned() == 0 && CanPayUnlock());
 }
 
 void PraloGeneratorGridItem::RefreshGenerationProjection() const {
     if (!RankUpProjectionProgressBar) return;
     if (!upgradeCost_ || !upgradeCost_->HasEnough()) return RankUpProjectionProgressBar->UpdateValues(0, 1);
-    ShowRankProgress(*RankUpProjectionProgressBar, GeneratorName(), GetAmountToPurchase());
+    ShowRankProgress(*RankUpProjectionProgressBar, GeneratorName(), levelsOnOffer_);
 }
 
 std::string PraloGeneratorGridItem::PriceText(const ICost* cost) const {
@@ -290,7 +290,7 @@ int PraloGeneratorGridItem::GetAmountToPurchase() const {
 
 void PraloGeneratorGridItem::FetchCosts() {
     const auto stations = PraloGeneratorManager::Instance();
-    upgradeCost_ = stations->GetGeneratorUpgradeCost(GeneratorName(), GetAmountToPurchase());
+    upgradeCost_ = stations->GetGeneratorUpgradeCost(GeneratorName(), levelsOnOffer_);
     unlockCost_ = stations->GetGeneratorUnlockCost(GeneratorName());
 }
 
@@ -315,7 +315,7 @@ bool PraloGeneratorGridItem::PurchaseGenerator() {
         AudioManager::Play("sp_field");
         bought = stations->UnlockGenerator(station, !unlockCost_);
     } else {
-        const int amount = GetAmountToPurchase();
+        const int amount = levelsOnOffer_;
         const bool ranksUp = amount >= stations->GetAmountOfGeneratorsUntilNextRank(station);
         AudioManager::Play(ranksUp ? "upgrade_generator_02" : "upgrade");
         bought = stations->UpgradeGenerator(station, amount, false);

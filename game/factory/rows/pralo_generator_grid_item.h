@@ -103,5 +103,8 @@ private:
     std::shared_ptr<ICost> unlockCost_;
     ConveyorBelt::ConveyorBeltMachineData* conveyorBeltMachineData_ = nullptr;
     std::vector<Ref<PraloGeneratorSlotGridItem>> slotGridItems_;
+    /// The levels that the buy button offers: its badge, its price and what a tap on it buys. Held while a
+    /// finger is on the button, so that a sale in the meantime cannot make the tap buy more than it said.
+    int levelsOnOffer_ = 0;
     bool initialized_ = false;
 };

@@ -13,6 +13,7 @@
 #include "sdk/foundation/helpers/log_helper.h"
 #include "sdk/foundation/startup/dependency_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
+#include "sdk/presentation/localization/ui_localize.h"
 #include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/widgets/progress_bar.h"
 
@@ -37,6 +38,7 @@ void ProgressionBarDialog::Describe(Fields& fields) {
     fields("ProgressBar", ProgressBar);
     fields("HorizontalLG", HorizontalLG);
     fields("LevelLabel", LevelLabel);
+    fields("AdvanceLabel", AdvanceLabel);
     fields.Operation("ShowPrestigeDialog", this, &ProgressionBarDialog::ShowPrestigeDialog);
 }
 
@@ -58,6 +60,11 @@ void ProgressionBarDialog::Initialize() {
     isInitialized_ = true;
     progressionGoal_ = level.MinAmountTasksNeeded;
     LevelLabel->SetText(std::to_string(level.LevelNumber + 1));
+    // The last floor of the game stays complete for good, and its button only shows the end once more.
+    const bool gameOver = ProgressionManager::Instance()->IsAtLastLevel() &&
+                          GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME;
+    if (AdvanceLabel)
+        AdvanceLabel->SetKey(gameOver ? "ProgressionBar_GameFinished" : "ProgressionBar_Advance");
     if (IsInWorkshop()) SetUpSegmentsOnce();
     RefreshProgressBar();
 }

@@ -16,7 +16,8 @@ class Text;
 
 namespace TalwickSdk {
 class ProgressBar;
-}
+class UILocalize;
+}  // namespace TalwickSdk
 
 class ProgressionBarDialog : public Component {
 public:
@@ -34,6 +35,8 @@ public:
     Ref<Layout> HorizontalLG;
     /// The level as the player counts it, from 1.
     Ref<Text> LevelLabel;
+    /// The advance button's caption, which at the end of the game no longer offers to finish anything.
+    Ref<TalwickSdk::UILocalize> AdvanceLabel;
 
     void Describe(Fields& fields) override;
 

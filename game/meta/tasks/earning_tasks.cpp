@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/strings.h"
+#include "game/factory/generators/pralo_generator_manager.h"
 #include "sdk/economy/generators/generator_manager.h"
 #include "sdk/economy/idle/idle_user_manager.h"
 #include "sdk/economy/production/resource_generation_manager.h"
@@ -17,8 +18,13 @@ std::string SellPraloTaskModel::GetLocalizedDescription() const {
     return Localization::Get("TaskDescription_SellPraloTask");
 }
 
+// Only what leaves the level's last station counts, which may not be built yet: the card shows which it is.
 std::string SellFinishedPraloTaskModel::GetLocalizedDescription() const {
-    return Localization::Get("TaskDescription_SellFinishedPraloTask");
+    const auto manager = PraloGeneratorManager::Instance();
+    const GeneratorList stations = manager ? manager->GetCurrentLevelGenerators() : GeneratorList{};
+    const std::string last = !stations.empty() && stations.back() ? stations.back()->Name : "";
+    return Localization::Format("TaskDescription_SellFinishedPraloTask",
+                                last.empty() ? std::string() : InlineStationSprite(last));
 }
 
 void GetCurrencyTaskModel::Describe(Fields& fields) {

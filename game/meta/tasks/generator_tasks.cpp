@@ -1,15 +1,11 @@
 #include "game/meta/tasks/generator_tasks.h"
 
-#include <fmt/format.h>
-
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "sdk/presentation/localization/localization.h"
 
 namespace {
 constexpr const char* TypeKey = "Type";
 constexpr const char* AnyType = "Any";
-/// So many characters of a station's name are the key of its inline sprite.
-constexpr std::size_t SpriteNameLength = 11;
 
 const GeneratorList& Catalogue() {
     return GeneratorManager::Instance()->GetGenerators();
@@ -57,8 +53,7 @@ std::string GeneratorTaskModel::GetLocalizedDescription() const {
 
     const std::string station = SpecificGenerator();
     if (station.starts_with("generator_0")) return Localization::Get(prefix + "_SpecificMother");
-    return Localization::Format(prefix + "_Specific",
-                                fmt::format("<sprite name=\"{}\">", station.substr(0, SpriteNameLength)));
+    return Localization::Format(prefix + "_Specific", InlineStationSprite(station));
 }
 
 std::string GeneratorTaskModel::GetIconName() const {

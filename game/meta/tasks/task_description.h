@@ -21,4 +21,6 @@ protected:
     void SetAmount(double amount);
     /// Empty when Data has no such key.
     std::string DataText(const std::string& key) const;
+    /// The picture of a station, inline in a text.
+    static std::string InlineStationSprite(const std::string& generatorName);
 };

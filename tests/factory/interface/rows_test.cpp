@@ -2,6 +2,7 @@
 
 #include "engine/ui/slider.h"
 #include "game/factory/camera/main_camera.h"
+#include "game/factory/helpers/behaviour_extension.h"
 #include "game/factory/rows/generator_purchase_amount_handler.h"
 #include "interface_test.h"
 #include "sdk/economy/costs/costs.h"
@@ -84,6 +85,28 @@ TEST_F(RowsTest, OnMaxTheBuyButtonSaysHowManyLevelsATapBuys) {
     setPoints(1e30);
     for (int taps = 0; taps < 30 && Row(1).BuyButton->IsInteractable(); ++taps) Row(1).BuyButton->Click();
     EXPECT_EQ(shownCount(), "none") << "at the highest level";
+}
+
+// A sale while the finger is on the button changes neither what it says nor what the tap buys.
+TEST_F(RowsTest, OnMaxATapBuysWhatTheBadgeSaidWhenTheFingerCameDown) {
+    Open(2);
+    Buy(1);
+    const std::string oven = Name(1);
+    Tap("PurchaseSwitch");
+    Earn(-Points());
+    Earn(Stations().GetGeneratorUpgradeCost(oven, 2)->Amount);
+    ASSERT_EQ(Row(1).PurchaseCountLabel->GetText(), "x2");
+
+    const int before = Level(1);
+    BehaviourExtension::DelayedCallInSeconds(&Row(1), [] { Earn(1e30); }, 0.1F);
+    std::string shownWhilePressed;
+    BehaviourExtension::DelayedCallInSeconds(
+        &Row(1), [&] { shownWhilePressed = Row(1).PurchaseCountLabel->GetText(); }, 0.3F);
+    Game().Hold(Drive::TapPoint("PraloGeneratorGridItem/Upgrade"), 0.5);
+    EXPECT_EQ(shownWhilePressed, "x2");
+    EXPECT_EQ(Level(1), before + 2);
+    EXPECT_NE(Row(1).PurchaseCountLabel->GetText(), "x2")
+        << "after the tap it offers what the points pay for";
 }
 
 TEST_F(RowsTest, ThePurchaseAmountIsKeptAndANonsensicalOneMeansOneLevel) {

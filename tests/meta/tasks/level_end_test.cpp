@@ -32,6 +32,7 @@ protected:
         EXPECT_FALSE(Drive::CanTap("AdvanceLevel"));
         MeetQuota();
         game_.Wait(0.1);
+        EXPECT_TRUE(Drive::SeesText("Finish level"));
         game_.Tap("AdvanceLevel");
         game_.Wait(0.5);
         cardsBefore_ = Cards();
@@ -47,9 +48,16 @@ protected:
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_1AB"), 0);
         EXPECT_EQ(Stations().GetGeneratorAmount("generator_0AC"), 1);
         EXPECT_EQ(Progression().GetTasksCompletedInThisLevel(), 0);
+        const TasksModel& catalogue = TasksManager::Instance()->TasksModel();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Task(i).TaskId, Progression().GetCurrentProgressionModel()->TaskIds.at(i));
-            EXPECT_EQ(Task(i).Amount, 0);
+            // As the task begins on a new floor: nothing of the old one counts.
+            const auto row = std::ranges::find(catalogue.Tasks, Task(i).TaskId, &ITaskModel::TaskId);
+            ASSERT_NE(row, catalogue.Tasks.end());
+            const auto fresh = (*row)->Clone();
+            fresh->InitializeTaskModel();
+            EXPECT_EQ(Task(i).Amount, fresh->Amount) << Task(i).TaskId;
+            EXPECT_FALSE(Task(i).IsComplete());
         }
     }
 
@@ -100,11 +108,16 @@ TEST_F(LevelEndTest, TheLastLevelEndsTheGameAndIsNotReplayed) {
     Restart();
     Drive::LeaveHouse(game_);
     game_.Wait(0.1);
-    game_.Tap("AdvanceLevel");
-    game_.Wait(0.5);
-    game_.Tap("EndGameDialog/KeepBaking");
-    game_.Wait(0.5);
-    EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
+    // What is done is not offered again: the button only says so, and shows the end once more.
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_TRUE(Drive::SeesText("All levels done!"));
+        EXPECT_FALSE(Drive::SeesText("Finish level"));
+        game_.Tap("AdvanceLevel");
+        game_.Wait(0.5);
+        game_.Tap("EndGameDialog/KeepBaking");
+        game_.Wait(0.5);
+        EXPECT_TRUE(Drive::CanTap("AdvanceLevel"));
+    }
     EXPECT_EQ(Progression().GetCurrentProgressionLevelNumber(), last);
 }
 

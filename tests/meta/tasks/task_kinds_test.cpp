@@ -106,6 +106,9 @@ TEST_F(TaskKindsTest, SalesCountByKindAndSpendingDoesNot) {
     EXPECT_EQ(Task(0).Amount - sold, 2);
     EXPECT_EQ(Task(1).Amount, 1);
     EXPECT_EQ(Task(2).Amount - earned, 14);
+    // Before that station is built, its card still says which station it counts.
+    EXPECT_THAT(dynamic_cast<const ITaskDescription&>(Task(1)).GetLocalizedDescription(),
+                HasSubstr(R"(<sprite name="generator_2">)"));
 }
 
 TEST_F(TaskKindsTest, ARateTaskFollowsTheStations) {
