@@ -5,6 +5,7 @@
 
 #include "game/factory/progression/pralo_tutorials_manager.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/presentation/tutorials/tutorials_events.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -71,6 +72,12 @@ std::vector<bool> MilestonesOf(const std::vector<TutorialStageModel>& stages) {
 
 class EarlierSavesTest : public GameTest {
 protected:
+    EarlierSavesTest() {
+        TutorialsEvents::OnStageStarted.Subscribe(
+            &listener_,
+            [this](const std::string&, const TutorialStageModel& stage) { started_.push_back(stage.Name); });
+    }
+
     static const TutorialHandler& Shipped(const std::string& tutorial) {
         const TutorialHandler* handler = PraloTutorialsManager::Instance()->GetTutorial(tutorial);
         if (handler == nullptr) throw std::runtime_error("no tutorial " + tutorial);
@@ -93,6 +100,11 @@ protected:
             GameModeConstants::MAIN_GAME);
         Restart();
     }
+
+    std::vector<std::string> started_;
+    /// Goes first, and its subscription with it.
+    struct Listener : Engine::Object {};
+    Listener listener_;
 };
 
 /// Where the present list goes on after the milestone that an earlier list had just saved: a restart past
@@ -147,7 +159,8 @@ TEST_F(EarlierSavesTest, AHouseLessonFinishedInTheFirstVersionStaysFinished) {
     SkipTo(4);
     LoadTheFirstVersionsProgress();
     EXPECT_TRUE(PraloTutorialsManager::Instance()->IsCompleted("L4_00_MetaIntro"));
-    EXPECT_FALSE(game_.Logged("Show stage L4_00_MetaIntro_04_TurnLightOn"));
+    game_.Wait(2);
+    EXPECT_THAT(started_, testing::Not(testing::Contains("L4_00_MetaIntro_04_TurnLightOn")));
 
     SkipTo(5);
     ASSERT_FALSE(game_.Logged("forced complete"));
