@@ -22,6 +22,7 @@ int CurrentLevel() {
 
 void PraloGeneratorManager::StartLoading() {
     LoadConfiguration();
+    RunStationsThatRunByThemselves();
     ApplyUsersRankModifiers();
     CacheGeneratorItems();
     FinishedLoading(true);
@@ -40,6 +41,18 @@ void PraloGeneratorManager::LoadConfiguration() {
     onlyRank.RequiredAmount = maxAmountOfBaseGenerator_;
     for (const auto& station : config_->Generators) {
         station->Ranks = IsBaseGenerator(station->Name) ? std::vector{onlyRank} : ranks;
+    }
+}
+
+// Nothing in the game takes a station's automation away, so a station that waits for taps against its
+// configuration was saved by an earlier balance. It runs now as a new player's does, without the event of
+// an automation, which nobody earned.
+void PraloGeneratorManager::RunStationsThatRunByThemselves() {
+    for (const auto& station : config_->Generators) {
+        GeneratorUserModel* entry = Entry(station->Name);
+        if (entry == nullptr || station->WaitForGeneration || !entry->WaitForGeneration) continue;
+        entry->WaitForGeneration = false;
+        entry->GenerationState = GeneratorsStates::StatesGeneration::GENERATING;
     }
 }
 

@@ -91,6 +91,8 @@ public:
 
 private:
     void LoadConfiguration();
+    /// A station that the balance now has run by itself, a save from when it waited for taps has waiting.
+    void RunStationsThatRunByThemselves();
     void CacheGeneratorItems();
     std::shared_ptr<ResourceCost> BaseLevelPrice(int level) const;
 

@@ -6,7 +6,10 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/helpers/mapped_config.h"
 #include "game/factory/player/pralo_player_manager.h"
+#include "game/factory/progression/progression_manager.h"
+#include "sdk/economy/items/items_manager.h"
 #include "sdk/economy/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/economy/transactions/item_transaction.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/helpers/log_helper.h"
 
@@ -20,6 +23,7 @@ void PibblesManager::StartLoading() {
     LoadTables();
     MapStations();
     ApplyBonuses();
+    GrantPibblesOfFinishedLevels();
     LoadSkeletons();
 }
 
@@ -53,6 +57,26 @@ void PibblesManager::ApplyBonuses() {
         if (auto bonus = GetPibbleModifier(pibble.Id)) bonuses.push_back(std::move(bonus));
     }
     GameplayModifiersManager::Instance()->ApplyGameplayModifiers(bonuses);
+}
+
+// Each level's reward holds the Pibble that a later level needs, and a player past it has him. A save from a
+// balance that put him in another reward has not, so he comes now, as the reward would have brought him.
+void PibblesManager::GrantPibblesOfFinishedLevels() {
+    const auto progression = ProgressionManager::Instance();
+    for (int level = 0; level < progression->GetCurrentProgressionLevelNumber(); ++level) {
+        const ProgressionModel* row = progression->GetProgressionModel(level);
+        const auto reward = std::dynamic_pointer_cast<BundleItemModel>(
+            row != nullptr ? ItemsManager::Instance()->GetItem(row->RewardItemName) : nullptr);
+        if (!reward) continue;
+        for (const auto& drop : reward->Items) {
+            const auto* card = dynamic_cast<const DropableItemModel*>(drop.get());
+            if (card == nullptr || GetPibbleModel(card->ItemName) == nullptr ||
+                IsPibbleUnlocked(card->ItemName))
+                continue;
+            ItemTransaction(ItemsManager::Instance()->GetItem(card->ItemName), card->Amount)
+                .ApplyTransaction("AdvanceLevel", false);
+        }
+    }
 }
 
 void PibblesManager::LoadSkeletons() {

@@ -69,6 +69,8 @@ private:
     void LoadTables();
     void MapStations();
     void ApplyBonuses();
+    /// The Pibbles that the rewards of the levels left behind hold now.
+    void GrantPibblesOfFinishedLevels();
     void LoadSkeletons();
     bool WorksAtBaseStation(const std::string& id) const;
     void ItemsAdded(const PlayerItems& items);

@@ -1,6 +1,8 @@
 #include "game/factory/progression/pralo_tasks_manager.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/fields.h"
 #include "game/factory/player/current_mode.h"
@@ -82,8 +84,29 @@ void PraloTasksManager::SaveTaskProgress() {
     if (!levelIsOver_) TasksManager::SaveTaskProgress();
 }
 
+// The first call comes as the saved tasks have been read, before anything counts on them.
 TaskList PraloTasksManager::CheckIfCanAddMoreTasks() {
+    if (!std::exchange(earlierTasksRenewed_, true)) RenewEarlierTasks();
     return levelIsOver_ ? TaskList() : TasksManager::CheckIfCanAddMoreTasks();
+}
+
+// What a task asks is its kind and its data. It is asked afresh, as of a new player, and one that the
+// player had finished stays finished, so that its reward is still to be claimed.
+void PraloTasksManager::RenewEarlierTasks() {
+    bool renewed = false;
+    for (auto& task : activeTasks_) {
+        const auto row = FindTask(TasksModel().Tasks, task->TaskId);
+        if (!row || (typeid(*row) == typeid(*task) && row->Data == task->Data)) continue;
+        const bool finished = task->IsComplete();
+        task = row->Clone();
+        if (finished) {
+            task->Amount = std::max(task->Amount, task->Objective);
+        } else {
+            task->InitializeTaskModel();
+        }
+        renewed = true;
+    }
+    if (renewed) SaveTaskProgress();
 }
 
 void PraloTasksManager::RunExampleAction() {

@@ -42,5 +42,9 @@ protected:
     void InitializeProgressionService() override;
 
 private:
+    /// A task that a save holds as an earlier balance wrote it asks for what the task of its id asks now.
+    void RenewEarlierTasks();
+
     bool levelIsOver_ = false;
+    bool earlierTasksRenewed_ = false;
 };

@@ -49,6 +49,12 @@ protected:
         return !pid.empty() && std::filesystem::exists("/proc/" + pid);
     }
 
+    /// Of this process.
+    static std::size_t Threads() {
+        const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+        return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+    }
+
     TemporaryFolder Folder;
     std::vector<std::string> Warnings;
 
@@ -67,13 +73,15 @@ TEST_F(DesktopOpenerTest, AnOpenerIsReapedWhenItEndsAndAFailureIsLoggedOnce) {
         std::filesystem::remove(Folder / "pid");
         InstallOpener(test.Body);
         DesktopDevice device;
+        const std::size_t threads = Threads();
         device.OpenUrl("mailto:help@example.org?subject=Hi&body=User%20Id%3A%2042");
 
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Folder / "pid"); }));
         EXPECT_TRUE(Eventually([&] { return !OpenerExists(); })) << "the opener is left a zombie";
-        Eventually([&] { return Warnings.size() >= test.Warnings; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        Frames(3);
+        // What the thread that waits for the opener has to say, it has handed to the frames once it has
+        // ended.
+        ASSERT_TRUE(Eventually([&] { return Threads() <= threads; })) << "the waiting thread goes on";
+        Frames(1);
         ASSERT_EQ(Warnings.size(), test.Warnings);
         if (test.Warnings > 0) {
             EXPECT_THAT(Warnings[0],
@@ -86,12 +94,15 @@ TEST_F(DesktopOpenerTest, AnOpenerIsReapedWhenItEndsAndAFailureIsLoggedOnce) {
 TEST_F(DesktopOpenerTest, NobodyWaitsForAnOpenerThatOutlastsTheTap) {
     InstallOpener("sleep 1");
     DesktopDevice device;
+    const std::size_t threads = Threads();
     const auto start = std::chrono::steady_clock::now();
     device.OpenUrl("https://example.org");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Folder / "pid"); }));
     EXPECT_TRUE(OpenerExists());
     EXPECT_TRUE(Eventually([&] { return !OpenerExists(); }));
+    ASSERT_TRUE(Eventually([&] { return Threads() <= threads; }));
+    Frames(1);
     EXPECT_TRUE(Warnings.empty());
 }
 
