@@ -1,6 +1,7 @@
 #include "sdk/economy/costs/costs.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/formatters/text_format.h"
+#include "sdk/presentation/localization/localization.h"
 #include "tests/support/sdk_test.h"
 
 using namespace TalwickSdk;
@@ -76,6 +77,15 @@ TEST_F(FormatHelperTest, TimersAndCosts) {
     EXPECT_EQ(format.FormatCost(&gems), R"(<sprite name="hard">1.5k)");
     EXPECT_EQ(format.FormatCost(&cards), "3");
     EXPECT_EQ(format.FormatCost(nullptr), "Free");
+}
+
+TEST_F(FormatHelperTest, APercentageTakesItsSignAsItsLanguageWritesIt) {
+    EXPECT_EQ(FormatHelper::WithPercentSign("35"), "35%") << "before the texts are loaded";
+    StartSdk();
+    EXPECT_EQ(FormatHelper::WithPercentSign("35.00"), "35.00%");
+    ASSERT_TRUE(Localization::SelectLanguage("German"));
+    EXPECT_EQ(FormatHelper::WithPercentSign("0"), "0\u00a0%");
+    EXPECT_EQ(FormatHelper::WithPercentSign("1.5k"), "1.5k\u00a0%") << "the number keeps its own form";
 }
 
 }  // namespace

@@ -65,5 +65,6 @@ void MetaTasksDialog::ShowProgress() const {
     const int total = renovation->GetTotalTasksAmount();
     const float percent = static_cast<float>(completed) / static_cast<float>(total) * 100;
     TasksProgressBar->UpdateValues(completed, total);
-    TasksProgressBar->SetLabelValue(FormatHelper::Instance()->FormatNumber(percent) + "%");
+    TasksProgressBar->SetLabelValue(
+        FormatHelper::WithPercentSign(FormatHelper::Instance()->FormatNumber(percent)));
 }

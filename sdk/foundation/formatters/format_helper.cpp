@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "sdk/presentation/localization/localization.h"
 
 namespace TalwickSdk {
 
@@ -52,6 +53,11 @@ std::string FormatHelper::FormatTimer(double totalSeconds, std::string_view form
 std::string FormatHelper::FormatCost(const ICost* cost, std::string_view formatterName) {
     auto* formatter = Find(costFormatters_, formatterName);
     return formatter != nullptr ? formatter->FormatCost(cost) : "";
+}
+
+std::string FormatHelper::WithPercentSign(const std::string& amount) {
+    constexpr const char* Key = "percent_formatter";
+    return Localization::Exists(Key) ? Localization::Format(Key, amount) : amount + "%";
 }
 
 }  // namespace TalwickSdk

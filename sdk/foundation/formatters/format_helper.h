@@ -24,6 +24,9 @@ public:
     /// Cuts towards zero; what no int can hold counts as the smallest int.
     std::string FormatTimer(double totalSeconds, std::string_view formatterName = DEFAULT_FORMATTER);
     std::string FormatCost(const ICost* cost, std::string_view formatterName = DEFAULT_FORMATTER);
+    /// An amount already formatted, as a percentage: where the sign goes, and whether a space comes before
+    /// it, is the language's ("percent_formatter"); "50%" until the texts are loaded.
+    static std::string WithPercentSign(const std::string& amount);
 
 protected:
     void OnEnable() override { InitializeFormatters(); }

@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "sdk/foundation/analytics/analytics_manager.h"
 #include "sdk/foundation/configuration/sdk_manager.h"
+#include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/foundation/formatters/text_format.h"
 #include "sdk/foundation/player/player_manager.h"
 #include "sdk/foundation/scenes/talwick_scene_manager.h"
@@ -105,7 +106,7 @@ void LoadingScreenManager::PopulateEnvironmentLabel() {
 }
 
 void LoadingScreenManager::PopulateLoadingProgressLabel(float progress) {
-    Progress->SetLabelValue(TextFormat::Single(progress, "P"));
+    Progress->SetLabelValue(FormatHelper::WithPercentSign(TextFormat::Single(progress * 100, "N2")));
 }
 
 }  // namespace TalwickSdk

@@ -1,10 +1,12 @@
 #include "engine/animation/skeleton_animation.h"
+#include "engine/ui/text.h"
 #include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_emotes.h"
 #include "game/meta/reveal/reward_utils.h"
 #include "house_fixture.h"
 #include "sdk/economy/idle/resource_manager.h"
+#include "sdk/presentation/localization/localization.h"
 #include "sdk/presentation/panels/panels_events.h"
 
 namespace {
@@ -187,6 +189,24 @@ TEST_F(SequenceTest, AnUnknownNarratorEndsTheConversation) {
     Narrate({{.NarratorName = "Nobody"}, Line("never")}, true);
     game_.ExpectError("Fail trying to get the narrator");
     EXPECT_EQ(callbacks_, 1);
+}
+
+// A line too long for its card is cut, so the words of each language must be chosen to fit. Fumbo's card,
+// with his picture beside the line, is the narrower; the lessons show it at the top or the bottom.
+TEST_F(SequenceTest, EveryLineOfTheLessonsAndTheStoryFitsItsSpeakersCardInEveryLanguage) {
+    const GameObject& speakers = *NarratorDialog::Instance()->Owner().Find("Speakers");
+    for (const std::string& language : Localization::knownLanguages()) {
+        Localization::SelectLanguage(language);
+        for (const auto& [key, texts] : Localization::dictionary()) {
+            if (!key.starts_with("Tutorial_") && !key.starts_with("Story_")) continue;
+            for (const char* card : {"Fumbo/Line", "FumboTop/Line", "Drubbelo/Line"}) {
+                Text& line = *speakers.Find(card)->Get<Text>();
+                line.SetText(Localization::Format(key, 10));
+                EXPECT_FALSE(line.Content.Layout(line.GetRect()->Size()).Overflows())
+                    << language << ", " << key << " on " << card << ": " << line.GetText();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -271,7 +271,7 @@ TEST_F(RevealTest, TheMixersPibbleIsShownRunningItRatherThanWithABonusItNeverGiv
         gifts[TextOf("Nameplate/Name")] = TextOf("Info/Bonus/Label");
     }
     EXPECT_EQ(gifts["Drubbelo"], "Runs the mixer for you");
-    EXPECT_EQ(gifts["Embra"], "Station profit x3");
+    EXPECT_EQ(gifts["Embra"], "Output bonus x3");
 
     reward_ = {};
     Grant("drubbelo", 1, true);

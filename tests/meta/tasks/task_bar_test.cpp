@@ -93,7 +93,8 @@ public:
 };
 
 // A sentence that does not fit is cut, or drawn over the card's edge, and the least size is as small as the
-// art allows, so the words of each language must be chosen to fit.
+// art allows, so the words of each language must be chosen to fit. A station's picture keeps to the line of
+// its words: on a second line there is room for it only at a fraction of its size.
 TEST_F(TaskBarTest, EveryTaskOfTheGameFitsItsCardInEveryLanguage) {
     const auto fits = [](const Text& label) {
         for (const Inspection::Item& item : Inspection::VisibleTexts())
@@ -106,8 +107,11 @@ TEST_F(TaskBarTest, EveryTaskOfTheGameFitsItsCardInEveryLanguage) {
             const auto copy = task->Clone();
             copy->InitializeTaskModel();
             Card(0).PopulateTaskGridItem(copy, TaskBar::Instance());
-            EXPECT_TRUE(fits(*Card(0).Description))
-                << language << ", task " << task->TaskId << ": " << Card(0).Description->GetText();
+            const Text& label = *Card(0).Description;
+            EXPECT_TRUE(fits(label)) << language << ", task " << task->TaskId << ": " << label.GetText();
+            if (label.GetText().find("<sprite") == std::string::npos) continue;
+            EXPECT_EQ(label.Content.Layout(label.GetRect()->Size()).LineCount(), 1)
+                << language << ", task " << task->TaskId << ": " << label.GetText();
         }
     }
 }
