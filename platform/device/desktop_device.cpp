@@ -29,16 +29,21 @@ std::string HowItEnded(int status) {
     return fmt::format("ended with status {}", WEXITSTATUS(status));
 }
 
-/// On the opener's own thread. A desktop with no mail program or browser has the opener fail at once, and
-/// the log is the one place that says why nothing opened.
-void ReapWhenEnded(pid_t opener, const std::string& address, const Engine::Dispatcher& mainThread) {
+/// On the opener's own thread. A desktop with no mail program or browser has the opener fail at once; the
+/// log says why, and `done` hears of it on the main thread. `done` is handed back there to be called and
+/// dropped, and is only dropped here when the run has ended.
+void ReapWhenEnded(pid_t opener, const std::string& address, const Engine::Dispatcher& mainThread,
+                   UrlOpened done) {
     int status = 0;
-    while (waitpid(opener, &status, 0) < 0) {
-        if (errno != EINTR) return;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-    mainThread.Post([line = fmt::format("Nothing opened {}: the opener {}", address, HowItEnded(status))] {
-        Engine::Log::Warning("{}", line);
+    bool reaped = true;
+    while (reaped && waitpid(opener, &status, 0) < 0) reaped = errno == EINTR;
+    // Unless reaped here, what became of it is not known, and nothing says that it failed.
+    const bool opened = !reaped || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string line =
+        opened ? std::string() : fmt::format("Nothing opened {}: the opener {}", address, HowItEnded(status));
+    mainThread.Post([line = std::move(line), done = std::move(done), opened] {
+        if (!line.empty()) Engine::Log::Warning("{}", line);
+        if (done) done(opened);
     });
 }
 
@@ -50,7 +55,7 @@ void DesktopDevice::SetClipboard(const std::string& text) {
 
 // The address is one argument and meets no shell. The opener may last as long as the browser it starts, so
 // a thread of its own waits for it, and it gets a process group of its own to outlive an interrupted game.
-void DesktopDevice::OpenUrl(const std::string& url) {
+void DesktopDevice::OpenUrl(const std::string& url, UrlOpened done) {
     std::erase_if(openers_, [](int opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
     std::string program = "xdg-open";
@@ -64,16 +69,18 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
         Engine::Log::Warning("Cannot run {}: {}", program, std::generic_category().message(error));
+        Device::ReportOpened(done, false);
         return;
     }
 
     try {
-        std::thread([opener, mainThread = Engine::Dispatcher(), shown = WithoutQuery(url)] {
-            ReapWhenEnded(opener, shown, mainThread);
+        std::thread([opener, mainThread = Engine::Dispatcher(), shown = WithoutQuery(url), done]() mutable {
+            ReapWhenEnded(opener, shown, mainThread, std::move(done));
         }).detach();
     } catch (const std::system_error&) {
-        // Then the next address opened reaps it.
+        // Then the next address opened reaps it, and what became of it is not known: nothing says it failed.
         openers_.push_back(opener);
+        Device::ReportOpened(done, true);
     }
 }
 

@@ -11,7 +11,7 @@ namespace Platform {
 class DesktopDevice final : public DeviceServices {
 public:
     void SetClipboard(const std::string& text) override;
-    void OpenUrl(const std::string& url) override;
+    void OpenUrl(const std::string& url, UrlOpened done) override;
     void KeepScreenAwake(bool awake) override;
     std::string Locale() const override;
     int UtcOffsetSeconds(std::int64_t unixTime) const override;

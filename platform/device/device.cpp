@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "platform/storage/storage.h"
@@ -106,12 +107,17 @@ void SetClipboard(const std::string& text) {
 }
 
 // Addresses come from title data too, and the desktop would as readily open a local file.
-void OpenUrl(const std::string& url) {
+void OpenUrl(const std::string& url, UrlOpened done) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
-        Services().OpenUrl(url);
+        Services().OpenUrl(url, std::move(done));
     } else {
         Engine::Log::Warning("Not opening '{}': it is neither a web nor a mail address", url);
+        ReportOpened(done, false);
     }
+}
+
+void ReportOpened(const UrlOpened& done, bool opened) {
+    if (done) Engine::Dispatcher().Post([done, opened] { done(opened); });
 }
 
 void KeepScreenAwake(bool awake) {
@@ -176,3 +182,12 @@ bool QuitRequested() {
 }
 
 }  // namespace Platform::Device
+
+namespace Platform {
+
+void SimulatedDevice::OpenUrl(const std::string& url, UrlOpened done) {
+    OpenedUrls.push_back(url);
+    Device::ReportOpened(done, OpensUrls);
+}
+
+}  // namespace Platform

@@ -3,18 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Platform {
 
+/// Whether a program took the address. It is called once, at the start of a frame on the main thread.
+using UrlOpened = std::function<void(bool opened)>;
+
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
 
     virtual void SetClipboard(const std::string& text) = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// `done` may be empty.
+    virtual void OpenUrl(const std::string& url, UrlOpened done) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
     // A POSIX locale name such as "de_AT.UTF-8".
     virtual std::string Locale() const = 0;
@@ -27,13 +32,15 @@ class SimulatedDevice final : public DeviceServices {
 public:
     std::string Clipboard;
     std::vector<std::string> OpenedUrls;
+    /// Whether a program takes what is opened, as if there were none on the device.
+    bool OpensUrls = true;
     bool ScreenKeptAwake = false;
     std::string LocaleName = "en_US";
     int UtcOffset = 0;
     float Dpi = 210;
 
     void SetClipboard(const std::string& text) override { Clipboard = text; }
-    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    void OpenUrl(const std::string& url, UrlOpened done) override;
     void KeepScreenAwake(bool awake) override { ScreenKeptAwake = awake; }
     std::string Locale() const override { return LocaleName; }
     int UtcOffsetSeconds(std::int64_t /*unixTime*/) const override { return UtcOffset; }
@@ -47,8 +54,11 @@ void Install(std::shared_ptr<DeviceServices> services);
 SimulatedDevice& Simulated();
 
 void SetClipboard(const std::string& text);
-// Hands an http, https or mailto address to the user's own program; anything else is a warning.
-void OpenUrl(const std::string& url);
+// Hands an http, https or mailto address to the user's own program; anything else is a warning. `done`
+// hears whether a program took it.
+void OpenUrl(const std::string& url, UrlOpened done = {});
+// Calls `done` with `opened` at the start of the next frame; an empty `done` is not called.
+void ReportOpened(const UrlOpened& done, bool opened);
 void KeepScreenAwake(bool awake);
 
 // The user's language by its English name ("German", "ChineseSimplified"), or "Unknown".

@@ -65,6 +65,20 @@ TEST_F(AdBonusTest, ARunThatStartsExactlyOnAPeriodStillEndsTheBonus) {
     EXPECT_EQ(OutputFactor(), 1);
 }
 
+// Two stacks begun on a clock that has since gone back 17 days, as with a save made at a later date: they
+// run from the return, and the bonus lasts no longer than they do.
+TEST_F(AdBonusTest, ABonusBegunOnALaterClockLastsOnlyItsStacks) {
+    Start();
+    Watch(2);
+    Reopen(-17 * 86'400);
+    EXPECT_EQ(Bonus().GetBonusTimeRemaining(), 200);
+    EXPECT_EQ(OutputFactor(), 2);
+
+    Game().Run(203, 0.25);
+    EXPECT_EQ(Bonus().GetAmountStackedAds(), 0);
+    EXPECT_EQ(OutputFactor(), 1);
+}
+
 TEST_F(AdBonusTest, EveryReturnReportsOfflineButTheBonusAppliesOnce) {
     Start();
     Watch(1);

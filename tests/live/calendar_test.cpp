@@ -88,6 +88,21 @@ TEST_F(CalendarTest, EachCalendarRunsOnceFromItsFirstDayAndWaitsIfDaysCannotBeMi
     EXPECT_FALSE(Calendar().IsCalendarAvailable());
 }
 
+// A claim saved while the clock stood 17 days later, as when the device's clock has gone back since: the next
+// reward still comes at one in the morning, also after a further start that claims nothing.
+TEST_F(CalendarTest, TheNextRewardWaitsNoLongerThanItsDayAfterTheClockWentBack) {
+    Begin(true);
+    Calendar().RewardClaimed(0);
+    ComeBack(-17 * Day);
+    EXPECT_EQ(Calendar().ActiveDay, 0);
+    EXPECT_LE(Calendar().GetTimeUntilNextReward(), std::chrono::seconds(17 * 3600));
+    ComeBack(16 * Hour);
+    EXPECT_EQ(Calendar().ActiveDay, 0) << "at midnight";
+    ComeBack(Hour);
+    EXPECT_EQ(Calendar().ActiveDay, 1);
+    EXPECT_TRUE(Calendar().IsRewardWaiting());
+}
+
 TEST_F(CalendarTest, ALongAbsenceCostsTheRunningCalendarAndNotTheNext) {
     Begin(true);
     Calendar().RewardClaimed(0);

@@ -77,6 +77,38 @@ TEST_F(ShopStockTest, APurchaseTimerRunsFromTheLatestPurchaseAlsoOverARestart) {
     EXPECT_EQ(Shop().GetShopItemModel("three")->Timer->GetRemainingTime(), 0);
 }
 
+// Bought on a clock that has since gone back 17 days, as with a save made at a later date: each kind of timer
+// waits its own period at most, and none refills the stock early.
+TEST_F(ShopStockTest, NoTimerWaitsLongerThanItsPeriodAfterTheClockWentBack) {
+    struct Row {
+        const char* Item;
+        /// The section whose timer refills the item, if not its own.
+        const char* Section;
+        int Bought;
+        int Full;
+    };
+    const Row rows[] = {{"crate", nullptr, 0, 1},
+                        {"daily", nullptr, 0, 1},
+                        {"three", nullptr, 2, 3},
+                        {"slice", "shelf", 1, 2}};
+    Player().ChangeCurrency("hard", 10, "MainGame");
+    for (const Row& row : rows) Buy(row.Item);
+    Restart(-17 * 86'400);
+    Open();
+
+    int longest = 0;
+    for (const Row& row : rows) {
+        const auto& timer = row.Section != nullptr ? *Shop().GetShopItemSection(row.Section)->Timer
+                                                   : *Shop().GetShopItemModel(row.Item)->Timer;
+        EXPECT_GT(timer.GetRemainingTime(), 0) << row.Item;
+        EXPECT_LE(timer.GetRemainingTime(), timer.Duration) << row.Item;
+        EXPECT_EQ(Left(row.Item), row.Bought) << row.Item;
+        longest = std::max(longest, timer.Duration);
+    }
+    Pass(longest);
+    for (const Row& row : rows) EXPECT_EQ(Left(row.Item), row.Full) << row.Item;
+}
+
 TEST_F(ShopStockTest, ASectionRefillsItsOwnItemsAndSkipsOneThatLeftTheCatalogue) {
     Shop().AddPlayerShopItemModel("discontinued", 4);
     Player().ChangeCurrency("hard", 10, "MainGame");

@@ -21,6 +21,7 @@ protected:
         ],
         "ShopItems": [
           {"Id": "daily", "SectionId": "counter", "ItemName": "cake", "Amount": 1, "Timer": {"$type": "DaytimeShopTimer", "StartingTime": "2020-05-05 09:00:00", "Duration": 86400}},
+          {"Id": "crate", "SectionId": "counter", "ItemName": "cake", "Amount": 1, "Timer": {"$type": "ShopTimer", "Duration": 3600}},
           {"Id": "broken", "SectionId": "counter", "ItemName": "cake", "Amount": 1, "Timer": {"$type": "DaytimeShopTimer", "Duration": 0}},
           {"Id": "three", "SectionId": "counter", "ItemName": "cake", "Amount": 3, "Timer": {"$type": "PurchaseItemShopTimer", "ItemId": "three", "Duration": 7200}},
           {"Id": "slice", "SectionId": "shelf", "ItemName": "cake", "Amount": 2, "Cost": {"$type": "CurrencyCost", "CurrencyKey": "hard", "Amount": 10}},

@@ -192,6 +192,8 @@ constexpr auto Commands = std::to_array<Command>({
     {"expect-error TEXT", "an error line so far holds it, and is excused",
      [](const Call& c) { c.Game.ExpectError(c.Args.Rest()); }, false},
     {"expect-url TEXT", "the address opened last holds it", ExpectUrl, false},
+    {"no-opener", "from now on no program takes an address that is opened",
+     [](const Call& c) { c.Game.Device().OpensUrls = false; }, false},
     {"quit", "run the quit hooks and end the run", [](const Call& c) { c.Game.Quit(); }, false},
     {"kill", "end the run with no hooks", [](const Call& c) { c.Game.Kill(); }, false},
     {"restart [SECONDS]", "quit, and start again that much later", Restart, false},

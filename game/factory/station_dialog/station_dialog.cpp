@@ -56,6 +56,7 @@ void StationDialog::Describe(Fields& fields) {
     fields("ToAutomateContent", ToAutomateContent);
     fields("AutomatedContent", AutomatedContent);
     fields("RequirementInfoBubble", RequirementInfoBubble);
+    fields("ResourceRequirementInfoBubble", ResourceRequirementInfoBubble);
     fields("HiddenButton", HiddenButton);
     fields.Operation("AutomateStationButtonBhv", this, &StationDialog::AutomateStationButtonBhv);
     fields.Operation("UpgradePibbleButtonBhv", this, &StationDialog::UpgradePibbleButtonBhv);
@@ -225,7 +226,9 @@ void StationDialog::HiddenButtonBhv() {
         RequirementInfoBubble->TriggerBubble(
             Localization::Format("StationDialog_InfoBubble_RequirePibbleLevel", prereq->PibbleLevel));
     } else if (!prereq->MeetResourcePrereq()) {
-        RequirementInfoBubble->TriggerBubble(Localization::Get("StationDialog_InfoBubble_RequireResources"));
+        const Ref<TriggerInfoBubble>& price =
+            ResourceRequirementInfoBubble ? ResourceRequirementInfoBubble : RequirementInfoBubble;
+        price->TriggerBubble(Localization::Get("StationDialog_InfoBubble_RequireResources"));
     }
 }
 

@@ -54,7 +54,10 @@ public:
     Ref<Text> LabelPrereqB;
     Ref<GameObject> ToAutomateContent;
     Ref<GameObject> AutomatedContent;
+    /// Each points at its own requirement: the Pibble's level, and the price. Without the second, the first
+    /// says both.
     Ref<TriggerInfoBubble> RequirementInfoBubble;
+    Ref<TriggerInfoBubble> ResourceRequirementInfoBubble;
     /// Takes the taps on the automate button while that is disabled.
     Ref<GameObject> HiddenButton;
 

@@ -17,6 +17,7 @@ void PraloInfoBubbleDialog::Describe(Fields& fields) {
     fields("Body", Body);
     fields("Tail", Tail);
     fields("Beside", Beside);
+    fields("WithinParent", WithinParent);
 }
 
 void PraloInfoBubbleDialog::TriggerNotification(const InfoBubbleModel& bubbleModel, Vec2 offset,
@@ -63,13 +64,24 @@ void PraloInfoBubbleDialog::Face(bool left) {
     Tail->SetLocalScale({side * authored_->TailScale.x, authored_->TailScale.y});
 }
 
+// In canvas units, from the screen's left edge. The parent, when the body keeps within it, is measured
+// likewise; at rest nothing between the canvas and the bubble is scaled.
 void PraloInfoBubbleDialog::KeepOnScreen() const {
     const Canvas* canvas = Canvas::Of(Owner());
     if (!Body || canvas == nullptr) return;
     // A body that fits its text has not yet been sized to this one.
     RebuildLayout(Body->Owner());
-    const float tail = GetTransform().Position().x / canvas->ScaleFactor();
-    const float reach = Body->Size().x / 2 + ScreenMargin;
-    const float middle = std::max(reach, std::min(tail, canvas->Size().x - reach));
+    const float scale = canvas->ScaleFactor();
+    const float tail = GetTransform().Position().x / scale;
+    const float half = Body->Size().x / 2;
+    float low = half + ScreenMargin;
+    float high = canvas->Size().x - half - ScreenMargin;
+    const GameObject* parent = Owner().Parent();
+    if (const RectTransform* area = parent != nullptr ? parent->GetRect() : nullptr; WithinParent && area) {
+        const Rect bounds = area->WorldBounds();
+        low = std::max(low, bounds.Min.x / scale + half);
+        high = std::min(high, bounds.Max.x / scale - half);
+    }
+    const float middle = std::max(low, std::min(tail, high));
     Body->SetAnchoredPosition({middle - tail, Body->AnchoredPosition().y});
 }

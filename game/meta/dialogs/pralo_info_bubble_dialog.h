@@ -17,6 +17,9 @@ public:
     /// Authored to the right of its tail, with the caller's offset pointing right; both are mirrored when the
     /// tail is right of the screen's middle.
     bool Beside = false;
+    /// Keeps the body inside the parent's rectangle too, so that in a panel it stays on the panel, its tail
+    /// still pointing where the caller's offset says.
+    bool WithinParent = false;
 
     void Describe(Fields& fields) override;
 

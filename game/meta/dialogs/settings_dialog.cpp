@@ -13,6 +13,7 @@
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "sdk/presentation/localization/localization.h"
 #include "sdk/presentation/panels/panels_events.h"
+#include "sdk/presentation/widgets/store_dialogs.h"
 #include "sdk/presentation/widgets/timer_label.h"
 
 namespace {
@@ -33,6 +34,7 @@ void SettingsDialog::Describe(Fields& fields) {
     fields("VipTimeLeft", VipTimeLeft);
     fields("EnabledPersonalizedAds", EnabledPersonalizedAds);
     fields("DisabledPersonalizedAds", DisabledPersonalizedAds);
+    fields("LinkNotice", LinkNotice);
     fields.Operation("RotateLanguage", this, &SettingsDialog::RotateLanguage);
     fields.Operation("EnablePersonalizedAds", this, &SettingsDialog::EnablePersonalizedAds);
     fields.Operation("DisablePersonalizedAds", this, &SettingsDialog::DisablePersonalizedAds);
@@ -42,6 +44,9 @@ void SettingsDialog::Describe(Fields& fields) {
 }
 
 void SettingsDialog::OnEnable() {
+    // The rate-us panel opens over this one, which stays enabled beneath it.
+    WhileEnabled(RateUsDialog::OnStorePageNotOpened, &SettingsDialog::ShowStorePageNotOpened);
+    if (LinkNotice) LinkNotice->Owner().SetActive(false);
     RestoreButton->SetActive(false);
     Layout->Spacing = ButtonSpacing;
     Layout->Rebuild();
@@ -87,6 +92,20 @@ void SettingsDialog::ContactSupport() {
     const std::string body =
         fmt::format("DO NOT DELETE\r\nUser Id: {}\r\nPlatform: {}\r\nVersion: {}\r\nDO NOT DELETE",
                     PlayerManager::Instance()->GetPlayerId(), Device::PlatformName(), Device::Version());
-    Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::Text("Support.Address"),
-                                Http::Escape("QRV Support"), Http::Escape(body)));
+    const std::string address = Settings::Text("Support.Address");
+    Device::OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", address, Http::Escape("QRV Support"), Http::Escape(body)),
+        Guarded([this, address](bool opened) {
+            if (!opened) ShowLinkNotice(Localization::Format("Settings_SupportNotOpened", address));
+        }));
+}
+
+void SettingsDialog::ShowStorePageNotOpened(const std::string& address) const {
+    ShowLinkNotice(Localization::Format("Settings_StorePageNotOpened", address));
+}
+
+void SettingsDialog::ShowLinkNotice(const std::string& text) const {
+    if (!LinkNotice || !Owner().ActiveInHierarchy()) return;
+    LinkNotice->SetText(text);
+    LinkNotice->Owner().SetActive(true);
 }

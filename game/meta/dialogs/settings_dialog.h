@@ -34,6 +34,8 @@ public:
     Ref<TimerLabel> VipTimeLeft;
     Ref<GameObject> EnabledPersonalizedAds;
     Ref<GameObject> DisabledPersonalizedAds;
+    /// Says that a link found no program to open it, and where to go instead; hidden on every opening.
+    Ref<Text> LinkNotice;
 
     void Describe(Fields& fields) override;
 
@@ -56,4 +58,6 @@ protected:
 
 private:
     void SetPersonalizedAds(bool allowed) const;
+    void ShowLinkNotice(const std::string& text) const;
+    void ShowStorePageNotOpened(const std::string& address) const;
 };

@@ -43,6 +43,7 @@ void AdBonusManager::StartLoading() {
     configured_ = config.has_value();
     config_ = config.value_or(AdsModel{});
 
+    ForgetLaterStart();
     if (GetAmountStackedAds() > 0) {
         ScheduleExpiryNotification();
     } else if (notifications_) {
@@ -107,6 +108,7 @@ void AdBonusManager::CheckIfShouldUnstack() {
     const int stacks = configured_ ? GetAmountStackedAds() : 0;
     if (stacks <= 0) return;
 
+    ForgetLaterStart();
     PlayerManager& player = *PlayerManager::Instance();
     const std::int64_t remaining = GetBonusTimeRemaining();
     if (remaining < 0 || config_.AdBonusDuration <= 0) {
@@ -125,6 +127,15 @@ void AdBonusManager::CheckIfShouldUnstack() {
     }
     if (GetBonusExpirationTime() > 0)
         StartRoutine(WaitUntilCheckUnstack(static_cast<float>(remaining % period + 1)));
+}
+
+// A start after now was saved while the clock stood later, as when the device's clock has gone back since.
+// The stacks held then run from now, so that the bonus lasts no longer than they do.
+void AdBonusManager::ForgetLaterStart() {
+    PlayerManager& player = *PlayerManager::Instance();
+    const std::int64_t now = TimeHelper::GetTimeInServer();
+    if (player.GetTimer(ADS_STARTED, CurrentGameMode()) > now)
+        player.SetTimer(ADS_STARTED, now, CurrentGameMode(), false);
 }
 
 Routine AdBonusManager::WaitUntilCheckUnstack(float seconds) {

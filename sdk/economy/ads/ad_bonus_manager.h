@@ -71,6 +71,7 @@ protected:
 
 private:
     void ScheduleExpiryNotification();
+    void ForgetLaterStart();
 
     Ref<INotificationScheduler> notifications_;
     bool configured_ = false;

@@ -30,10 +30,29 @@ bool CalendarManager::LoadCalendarProgression() {
         PlayerManager::Instance()->GetFromPlayerData(CALENDAR_PROGRESSION_KEY, CurrentGameMode());
     const auto stored = JsonHelper::DesarializeObject<CalendarProgressionModel>(text);
     calendarProgression_ = stored.value_or(CalendarProgressionModel{});
-    if (stored) return true;
+    if (stored) {
+        if (ForgetLaterDates()) SaveCalendarProgress();
+        return true;
+    }
     SelectActiveCalendar();
     if (IsCalendarAvailable()) InitializeCalendarProgression();
     return IsCalendarAvailable();
+}
+
+// Dates after now were saved while the clock stood later, as when the device's clock has gone back since.
+// Read as now, they leave the next reward no more than its own day away; no day is claimed or missed by it.
+bool CalendarManager::ForgetLaterDates() {
+    const DateTime now = TimeHelper::GetTimeInServerDateTime();
+    bool changed = false;
+    if (auto& claimed = calendarProgression_.LastClaimedDay; claimed && *claimed > now) {
+        claimed = now;
+        changed = true;
+    }
+    if (calendarProgression_.StartingDate > now) {
+        calendarProgression_.StartingDate = std::chrono::floor<days>(now);
+        changed = true;
+    }
+    return changed;
 }
 
 void CalendarManager::InitializeCalendarProgression() {

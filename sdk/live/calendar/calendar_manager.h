@@ -66,6 +66,8 @@ private:
 
     /// False for a player without progress to whom no calendar applies.
     bool LoadCalendarProgression();
+    /// True when a stored date lay after now and was changed.
+    bool ForgetLaterDates();
     void InitializeCalendarProgression();
     void SaveCalendarProgress() const;
     void SelectActiveCalendar();

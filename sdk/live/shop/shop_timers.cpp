@@ -39,7 +39,14 @@ void ShopTimer::StartAt(std::int64_t startTime) {
 
 bool ShopTimer::UpdateTimer(const std::string& id) {
     InitTimer(id);
-    if (GetRemainingTime() > 0) return false;
+    const std::int64_t remaining = GetRemainingTime();
+    // Only a start saved while the clock stood later leaves more than a period to wait, as when the device's
+    // clock has gone back since. The period begins again now, and the stock stays as it is.
+    if (remaining > Duration) {
+        StartTimer();
+        return false;
+    }
+    if (remaining > 0) return false;
     EndTimer();
     StartTimer();
     return true;

@@ -29,7 +29,8 @@ public:
     virtual std::int64_t GetRemainingTime(const std::string& id);
     virtual void StartTimer();
     virtual void EndTimer() {}
-    /// True when a period has ended, and the stock is to be refilled.
+    /// True when a period has ended, and the stock is to be refilled. A period is never left longer to run
+    /// than its Duration.
     virtual bool UpdateTimer(const std::string& id);
     /// The shop tells its timers of every purchase.
     virtual void Activate(const ShopItemModel& /*purchased*/) {}

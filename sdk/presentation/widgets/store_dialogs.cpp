@@ -10,9 +10,9 @@ namespace TalwickSdk {
 
 namespace {
 
-void OpenStorePage() {
+void OpenStorePage(Platform::UrlOpened done = {}) {
     const std::string url = TitleManager::Instance()->GetFromTitleData("android_url");
-    if (!url.empty()) Platform::Device::OpenUrl(url);
+    if (!url.empty()) Platform::Device::OpenUrl(url, std::move(done));
 }
 
 }  // namespace
@@ -37,7 +37,9 @@ void RateUsDialog::InitializeRateUs(IRateStatusKeeper* rateUsManager) {
 
 void RateUsDialog::RateAction() {
     Answer(RateUsConstants::RATED);
-    OpenStorePage();
+    OpenStorePage(Guarded([](bool opened) {
+        if (!opened) OnStorePageNotOpened.Raise(TitleManager::Instance()->GetFromTitleData("android_url"));
+    }));
 }
 
 void RateUsDialog::RemindLaterAction() {

@@ -1,6 +1,9 @@
 // The two panels that send the player to the store page named by the title data's "android_url".
 #pragma once
 
+#include <string>
+
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "sdk/prelude.h"
 
@@ -24,6 +27,10 @@ public:
 /// Shown on the main panels manager.
 class RateUsDialog : public Component {
 public:
+    /// With the store page's address, when the rate action found no program to open it. The dialog has
+    /// closed by then, and the player's answer stands.
+    static inline Event<std::string> OnStorePageNotOpened;
+
     void Describe(Fields& fields) override;
 
     /// The rate-us manager calls this just before the panel shows.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "tests/support/engine_test.h"
@@ -74,7 +75,7 @@ TEST_F(DesktopOpenerTest, AnOpenerIsReapedWhenItEndsAndAFailureIsLoggedOnce) {
         InstallOpener(test.Body);
         DesktopDevice device;
         const std::size_t threads = Threads();
-        device.OpenUrl("mailto:help@example.org?subject=Hi&body=User%20Id%3A%2042");
+        device.OpenUrl("mailto:help@example.org?subject=Hi&body=User%20Id%3A%2042", {});
 
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Folder / "pid"); }));
         EXPECT_TRUE(Eventually([&] { return !OpenerExists(); })) << "the opener is left a zombie";
@@ -96,7 +97,7 @@ TEST_F(DesktopOpenerTest, NobodyWaitsForAnOpenerThatOutlastsTheTap) {
     DesktopDevice device;
     const std::size_t threads = Threads();
     const auto start = std::chrono::steady_clock::now();
-    device.OpenUrl("https://example.org");
+    device.OpenUrl("https://example.org", {});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Folder / "pid"); }));
     EXPECT_TRUE(OpenerExists());
@@ -108,9 +109,37 @@ TEST_F(DesktopOpenerTest, NobodyWaitsForAnOpenerThatOutlastsTheTap) {
 
 TEST_F(DesktopOpenerTest, ADesktopWithoutAnOpenerSaysSoOnce) {
     setenv("PATH", (Folder / "bin").c_str(), 1);
-    DesktopDevice().OpenUrl("https://example.org");
+    DesktopDevice().OpenUrl("https://example.org", {});
     Frames(3);
     EXPECT_THAT(Warnings, testing::ElementsAre(testing::StartsWith("Cannot run xdg-open")));
+}
+
+// The caller hears whether a program took the address, at the start of a frame on the main thread, never
+// from within the call.
+TEST_F(DesktopOpenerTest, WhetherTheAddressOpenedComesBackOnTheMainThread) {
+    const auto mainThread = std::this_thread::get_id();
+    std::optional<bool> opened;
+    std::thread::id heardOn;
+    const auto open = [&] {
+        opened.reset();
+        DesktopDevice().OpenUrl("https://example.org", [&](bool answer) {
+            opened = answer;
+            heardOn = std::this_thread::get_id();
+        });
+        EXPECT_FALSE(opened.has_value());
+        EXPECT_TRUE(Eventually([&] { return opened.has_value(); }));
+        EXPECT_EQ(heardOn, mainThread);
+    };
+    for (const auto& [body, expected] :
+         {std::pair{"exit 0", true}, {"exit 3", false}, {"kill -9 $$", false}}) {
+        SCOPED_TRACE(body);
+        InstallOpener(body);
+        open();
+        EXPECT_EQ(opened, expected);
+    }
+    setenv("PATH", (Folder / "nowhere").c_str(), 1);
+    open();
+    EXPECT_EQ(opened, false) << "without an opener";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/factory/station_dialog/station_dialog.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/inspection.h"
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "game/factory/progression/progression_manager.h"
 #include "interface_test.h"
@@ -20,6 +21,19 @@ protected:
     static void GrantCards(const std::string& pibble, int cards) {
         ItemTransaction(ItemsManager::Instance()->GetItem(pibble), cards).ApplyTransaction("", false);
     }
+    /// The bubble's tail points at the requirement that is missing, and the bubble lies on nothing else
+    /// that the player reads.
+    static void ExpectBubbleFrom(std::string_view missing) {
+        const auto tails = Drive::FindNamed("Automation/Tail");
+        ASSERT_EQ(tails.size(), 1U);
+        const float tip = Engine::Inspection::VisibleBounds(*tails[0])->Center().x;
+        const Engine::Rect box = *Engine::Inspection::VisibleBounds(*Drive::FindNamed(missing).at(0));
+        EXPECT_GT(tip, box.Min.x) << missing;
+        EXPECT_LT(tip, box.Max.x) << missing;
+        for (const char* read : {"Pitch", "NeedsPibble", "NeedsCoins", "Automate", "Ribbon/Title"}) {
+            EXPECT_EQ(Drive::Overlap("Automation/Bubble", read), "");
+        }
+    }
 };
 
 TEST_F(StationDialogTest, SaysWhatAutomationLacksAndIsPaidOnce) {
@@ -27,6 +41,7 @@ TEST_F(StationDialogTest, SaysWhatAutomationLacksAndIsPaidOnce) {
     Tap("StationButton");
     Tap("WhyNot");
     EXPECT_TRUE(Drive::SeesText("You need this Pibble at level 1"));
+    ExpectBubbleFrom("NeedsPibble");
     Game().Wait(3);
     Tap("Close");
 
@@ -34,6 +49,7 @@ TEST_F(StationDialogTest, SaysWhatAutomationLacksAndIsPaidOnce) {
     Tap("StationButton");
     Tap("WhyNot");
     EXPECT_TRUE(Drive::SeesText("You need more coins"));
+    ExpectBubbleFrom("NeedsCoins");
     Game().Wait(3);
 
     const double price = Prereq(0).ResourceCost;
