@@ -131,6 +131,35 @@ TEST_F(PanelsTest, APanelAskedForDuringAHideStaysInFrontOfTheOneBelow) {
     }
 }
 
+TEST_F(PanelsTest, AClosingTapDuringAPanelsEntranceClosesItOnceItIsIn) {
+    const auto top = [this] {
+        const PanelModel* panel = Manager->GetActivePanel();
+        return panel ? panel->Config.PanelName : "";
+    };
+    // Alone, and over one that stays on the stack; asked for once, and again while it comes in (as the
+    // welcome-back is when the game is paused and resumed meanwhile): only the panel tapped closes, and it
+    // is not left on the stack hidden.
+    for (const bool askedTwice : {false, true}) {
+        for (const std::string below : {"", "A"}) {
+            SCOPED_TRACE((askedTwice ? "asked twice, over '" : "asked once, over '") + below + "'");
+            if (!below.empty()) Open(below);
+            const PanelBehavior behavior = below.empty() ? KeepInStack : KeepActive;
+            PanelsEvents::ShowPanel("B", behavior);
+            Wait(0.05);
+            if (askedTwice) PanelsEvents::ShowPanel("B", behavior);
+            Wait(0.05);
+            ASSERT_EQ(top(), below) << "B is still on its way in";
+            Tap(Game(), *Manager->Owner().Find("B")->Find("Close"));
+            Wait(1);
+            EXPECT_EQ(top(), below);
+            EXPECT_FALSE(Manager->Owner().Find("B")->ActiveSelf());
+            PanelsEvents::Back();
+            Wait(1);
+            EXPECT_EQ(top(), "");
+        }
+    }
+}
+
 TEST_F(PanelsTest, ASmartButtonOpensItsPanel) {
     const GameObject& button =
         Build(R"({"Template": "canvas", "Children": [{"Template": "button", "Components": {

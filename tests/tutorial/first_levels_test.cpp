@@ -360,6 +360,36 @@ TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsRewar
     EXPECT_FALSE(Drive::CanTap("Settings")) << "a second tap on Continue lands on the floor";
 }
 
+// The same lesson lets touches through until its line is up; the settings opened then stay in front of it.
+TEST_F(FirstTimeTest, TheLineOnRanksWaitsForSettingsOpenedAsItBegins) {
+    SkipTo(3);
+    TutorialsManager::Instance()->SkipTutorial("L3_00_UpgradeManager");
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    ASSERT_GE(active.size(), 2U);
+    Finish(active[0]);
+    Finish(active[1]);
+    game_.Wait(1);
+    const auto bar = TaskBar::Instance();
+    for (const TaskPtr& task : {active[0], active[1]}) {
+        const auto card = std::ranges::find(bar->TasksGridItems, task, &TaskGridItem::TaskModel);
+        ASSERT_NE(card, bar->TasksGridItems.end());
+        (*card)->OnClick();
+        ASSERT_TRUE(game_.WaitUntil([] { return Sees("RevealPanel"); }, 5));
+        Drive::Hand hand(game_);
+        while (Sees("RevealPanel") && Drive::TapThroughReveal(hand)) game_.Wait(0.1);
+    }
+    ASSERT_EQ(Stage(), "L3_01_UpgradeStation_00_Narrator");
+
+    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Settings"); }, 1)) << "taken by the lesson";
+    game_.Tap("Settings");
+    game_.Wait(3);
+    EXPECT_FALSE(Sees("Narrator/Continue")) << "the line is over the settings";
+    EXPECT_TRUE(Drive::CanTap("SettingsDialog/Close"));
+    game_.Tap("SettingsDialog/Close");
+    EXPECT_TRUE(game_.WaitUntil([] { return Drive::CanTap("Narrator/Continue"); }, 3));
+    EXPECT_FALSE(Sees("SettingsDialog"));
+}
+
 TEST_F(FirstTimeTest, AFinishedTaskGetsItsHandBackOnTheFloor) {
     SkipTo(3);
     const TaskList active = PraloTasksManager::Instance()->ActiveTasks();

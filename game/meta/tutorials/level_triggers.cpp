@@ -309,7 +309,12 @@ void TutorialTrigger_02::StationAutomated(const std::string& station) {
     if (station != Level2Oven || !PraloGeneratorManager::Instance()->IsAutomated(station)) return;
     PanelsEvents::Back(MainPanels);
     waitForPanel_.Cancel();
-    waitForPanel_ = WhileAlive(PanelsEvents::OnPanelHidden, &TutorialTrigger_02::PanelHiddenAfterAutomation);
+    // The dialog's. The automation lesson's own panel hides in the same tap, before the stage that waits for
+    // the dialog has begun; taken for it, that stage would end by itself only a second later, taking every
+    // touch meanwhile while nothing is seen in front of the floor.
+    waitForPanel_ = WhileAlive(PanelsEvents::OnPanelHidden, [this](const PanelModel& /*panel*/, int manager) {
+        if (manager == MainPanels) PanelHiddenAfterAutomation();
+    });
 }
 
 void TutorialTrigger_02::PanelHiddenAfterAutomation() {

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/ui/image.h"
 #include "game/factory/helpers/behaviour_extension.h"
+#include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/narrator/narrator_dialog.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/reveal/reveal_queue.h"
@@ -27,10 +28,13 @@ void TutorialStageWithNarrators::StageShown() {
 Routine TutorialStageWithNarrators::ShowNarrators() {
     co_await Seconds(DelayToShowNarrators);
     // The narrator holds one conversation, and whoever it drops would wait for ever. Nor does a line come
-    // over a reward that the player claimed while it was on its way.
+    // over a reward that the player claimed while it was on its way, or over a dialog they opened meanwhile:
+    // it waits until they have closed it, and the lesson that follows the line waits with it.
     const auto sequences = MetaAnimationSequenceManager::Instance();
     const auto reveals = RevealQueue::Instance();
-    while ((sequences && sequences->IsPlayingSequence()) || (reveals && reveals->IsBusy()))
+    const auto panels = PanelManagerInstance::Instance();
+    while ((sequences && sequences->IsPlayingSequence()) || (reveals && reveals->IsBusy()) ||
+           (panels && panels->IsSomethingInFront()))
         co_await NextFrame();
 
     if (Image* image = Owner().Get<Image>(); image != nullptr && TakeTouchesOnceSpoken)

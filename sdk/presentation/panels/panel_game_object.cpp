@@ -2,7 +2,6 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/animator.h"
-#include "sdk/presentation/panels/panels_events.h"
 #include "sdk/presentation/panels/panels_manager.h"
 
 namespace TalwickSdk {
@@ -30,9 +29,7 @@ float PanelGameObject::StartHiding() {
 }
 
 void PanelGameObject::Close() {
-    const auto* manager = Owner().GetInParents<PanelsManager>();
-    const PanelModel* top = manager != nullptr ? manager->GetActivePanel() : nullptr;
-    if (top != nullptr && top->PanelGO == this) PanelsEvents::Back(manager->ID);
+    if (auto* manager = Owner().GetInParents<PanelsManager>()) manager->Close(*this);
 }
 
 void PanelAnimatorGameObject::Describe(Fields& fields) {

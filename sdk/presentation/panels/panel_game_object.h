@@ -37,7 +37,7 @@ public:
     void PanelStartedHiding() { OnPanelStartedHiding.Raise(); }
     void PanelFullyHidden() { OnPanelFullyHidden.Raise(); }
 
-    /// Goes back on the manager above, if this is its top panel.
+    /// Goes back on the manager above, if this is its top panel or is on its way to being it.
     void Close();
 };
 

@@ -167,12 +167,21 @@ Routine PanelsManager::ShowOrInstantiate(std::string panelName, int pmId, PanelB
     }
 
     if (preAction) preAction(panel->PanelGO);
+    arriving_.push_back(panel);
     co_await Show(panel, pmId, true);
+    arriving_.erase(std::ranges::find(arriving_, panel));
     if (Top() != panel) {
         panelStack_.push_back(panel);
         if (queued) isQueueAsyncLoading_ = false;
     }
     if (postAction) postAction(panel->PanelGO);
+
+    // A showing that is still on its way would put the panel back on the stack once it had gone.
+    if (std::ranges::find(arriving_, panel) != arriving_.end() || std::erase(closeOnArrival_, panel) == 0)
+        co_return;
+    // A Back is dropped while a hide runs.
+    while (panelHiding_) co_await NextFrame();
+    if (Top() == panel) Back(ID);
 }
 
 Routine PanelsManager::Instantiate(PanelConfigModel config) {
@@ -258,6 +267,16 @@ Routine PanelsManager::Hide(PanelModel* panel, int pmId, const PanelModel* nextP
     PanelsEvents::PanelHidden(*panel, pmId);
     panelHiding_ = nullptr;
     hidden();
+}
+
+void PanelsManager::Close(const PanelGameObject& panel) {
+    const auto is = [&panel](const PanelModel* model) { return model->PanelGO == &panel; };
+    if (Top() != nullptr && is(Top())) {
+        PanelsEvents::Back(ID);
+    } else if (const auto found = std::ranges::find_if(arriving_, is); found != arriving_.end()) {
+        if (std::ranges::find(closeOnArrival_, *found) == closeOnArrival_.end())
+            closeOnArrival_.push_back(*found);
+    }
 }
 
 void PanelsManager::Back(int pm) {

@@ -37,6 +37,10 @@ public:
     /// The top of the stack, or null. A panel joins the stack when it has finished showing.
     virtual const PanelModel* GetActivePanel() const;
     virtual void Back(int pm);
+    /// Goes back if `panel` is the top. One that is still on its way in goes back once it is in, so that a
+    /// button tapped during its entrance does all it says; if it is asked for again meanwhile, once the
+    /// last of those showings is in.
+    void Close(const PanelGameObject& panel);
 
 protected:
     void OnCreate() override;
@@ -85,6 +89,10 @@ private:
     Ref<Overlay> overlay_;
     bool isQueueAsyncLoading_ = false;
     unsigned showsBegun_ = 0;
+    /// One entry for each showing that has begun and has not ended yet: a panel asked for again while it
+    /// comes in is on it twice.
+    std::vector<const PanelModel*> arriving_;
+    std::vector<const PanelModel*> closeOnArrival_;
 };
 
 }  // namespace TalwickSdk

@@ -1,7 +1,9 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/player/pralo_player_manager.h"
+#include "game/meta/dialogs/panel_manager_instance.h"
 #include "game/meta/welcome_back/welcome_back_dialog.h"
 #include "sdk/economy/idle/resource_manager.h"
+#include "sdk/presentation/panels/panels_manager.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -66,6 +68,29 @@ TEST_F(WelcomeBackTest, AnHourAwayIsOfferedOnLevel4AndPaidOnce) {
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(Dialog(), nullptr);
 }
+
+// A Collect tapped as soon as it can be tapped pays, and closes the dialog, whose amount is gone. Also when
+// the game was paused and resumed as it came in, which asks for it a second time.
+class CollectAsItComesInTest : public WelcomeBackTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CollectAsItComesInTest, PaysAndClosesTheDialog) {
+    Open(4);
+    game_.Away(Hour);
+    if (GetParam()) game_.Away(1);
+    ASSERT_TRUE(game_.WaitUntil([] { return Drive::CanTap("WelcomeBackDialog/Collect"); }, 1));
+    const auto panels = PanelManagerInstance::Instance()->MainPanelManager;
+    ASSERT_EQ(panels->GetActivePanel(), nullptr) << "the dialog is still on its way in";
+    const double sold = Points();
+    game_.Tap("WelcomeBackDialog/Collect");
+    EXPECT_GE(Points(), sold + HourOnLevel4);
+    game_.Wait(1);
+    EXPECT_TRUE(SeesText("x9.6k"));
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(panels->GetActivePanel(), nullptr) << "left on the stack";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollectAsItComesInTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ResumedMeanwhile" : "Once"; });
 
 TEST_F(WelcomeBackTest, WhatIsNotCollectedAddsUpAndSurvivesARestart) {
     Open(4);
