@@ -4,6 +4,7 @@
 #include "game/factory/pibbles/pibbles_manager.h"
 #include "game/factory/player/pralo_player_manager.h"
 #include "game/factory/progression/pralo_tasks_manager.h"
+#include "game/meta/tasks/earning_tasks.h"
 #include "game/meta/tasks/generator_tasks.h"
 #include "sdk/foundation/helpers/json_helper.h"
 #include "tests/support/game_test.h"
@@ -78,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(ItsTask, EarlierMixerTest, testing::Values(false, true)
                          [](const auto& info) { return info.param ? "Finished" : "ToDo"; });
 
 class EarlierRewardsTest : public GameTest {};
+
+// The hearts task notes the balance it began from in its data, which its row does not have.
+TEST_F(EarlierRewardsTest, ATaskThatAsksWhatItsRowAsksKeepsItsProgress) {
+    SkipTo(5);
+    const std::string mode = GameModeManager::CurrentGameMode();
+    const auto player = PlayerManager::Instance();
+    auto tasks = JsonHelper::DesarializeObject<TaskList>(player->GetFromPlayerData("active_tasks", mode));
+    ASSERT_TRUE(tasks && !tasks->empty());
+    const auto& catalogue = PraloTasksManager::Instance()->TasksModel().Tasks;
+    const auto hearts = std::ranges::find(catalogue, 43, &ITaskModel::TaskId);
+    ASSERT_NE(hearts, catalogue.end());
+    const auto started = std::dynamic_pointer_cast<GetCurrencyTaskModel>((*hearts)->Clone());
+    ASSERT_TRUE(started);
+    started->CurrencyKey = "upgrade";
+    started->Data["InitialAmount"] = 5;
+    started->Amount = 3;
+    tasks->back() = started;
+    player->SetPlayerData("active_tasks", DataUpdateModel(JsonHelper::SerializeObject(*tasks), false), mode);
+
+    Restart();
+    const auto task = ActiveTask(43);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->Amount, 3);
+    EXPECT_EQ(task->Data.at("InitialAmount").ToText(), "5") << "the hearts are counted from where they were";
+}
 
 // Drubbelo came with the third level's reward, and now comes with the first's.
 TEST_F(EarlierRewardsTest, APibbleThatARewardLeftBehindNowHoldsJoinsOnce) {

@@ -38,7 +38,7 @@ double FirstTaskAmount() {
 
 TEST_F(FirstTimeTest, TheHandLeadsFromTheComicToTheLightsInTheHouse) {
     EXPECT_TRUE(Drive::AutoplayUntil(
-        game_, [] { return IsDone("L4_00_MetaIntro"); }, 1800))
+        game_, [] { return IsDone("L4_00_MetaIntro") && Stage().empty(); }, 1800))
         << "stuck in " << Stage();
 }
 
@@ -451,7 +451,10 @@ TEST_P(DialogInALessonTest, KeepsBackFromClosingItUntilTheLessonIsDone) {
     Restart();
     PressBackIn(lesson);
 
-    ASSERT_TRUE(Drive::AutoplayUntil(game_, [&] { return IsDone(lesson.Tutorial); }, 600)) << Stage();
+    // Its last stage may come after the milestone that completes it.
+    ASSERT_TRUE(Drive::AutoplayUntil(
+        game_, [&] { return IsDone(lesson.Tutorial) && !Stage().starts_with(lesson.Tutorial); }, 600))
+        << Stage();
     EXPECT_FALSE(TutorialUIContentManager::Instance()->IsContentDisabled("Back"));
     EXPECT_FALSE(TutorialUIContentManager::Instance()->IsContentDisabled("StationArrows"));
 }

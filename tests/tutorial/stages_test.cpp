@@ -162,13 +162,16 @@ TEST_F(StagesTest, AMinimumIsOnlyToppedUp) {
 TEST_F(StagesTest, TheLightsStageEndsWithTheFadeOrWithoutADarkRoom) {
     SkipTo(4);
     PlayTo("L4_00_MetaIntro_04_TurnLightOn");
-    game_.Wait(0.5);
-    EXPECT_FALSE(IsDone("L4_00_MetaIntro"));
-    game_.Wait(1.2);
+    // The paid task completes the lesson in the save; the lights are for this moment only.
     EXPECT_TRUE(IsDone("L4_00_MetaIntro"));
+    game_.Wait(0.5);
+    EXPECT_EQ(Stage(), "L4_00_MetaIntro_04_TurnLightOn");
+    EXPECT_TRUE(TutorialMetaIntroDarkRoom::Instance()->IsActiveAndEnabled());
+    game_.Wait(1.2);
+    EXPECT_EQ(Stage(), "");
     EXPECT_FALSE(TutorialMetaIntroDarkRoom::Instance()->IsActiveAndEnabled());
 
-    // Resumed at the lights, as after a kill once the first task was paid for.
+    // A kill once the first task was paid for, in a save of the list before, which stopped at the lights.
     const auto& stages = TutorialsManager::Instance()->GetTutorial("L4_00_MetaIntro")->Stages;
     const auto lights =
         std::ranges::find(stages, "L4_00_MetaIntro_04_TurnLightOn", &TutorialStageModel::Name);

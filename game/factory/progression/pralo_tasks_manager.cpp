@@ -90,13 +90,20 @@ TaskList PraloTasksManager::CheckIfCanAddMoreTasks() {
     return levelIsOver_ ? TaskList() : TasksManager::CheckIfCanAddMoreTasks();
 }
 
-// What a task asks is its kind and its data. It is asked afresh, as of a new player, and one that the
-// player had finished stays finished, so that its reward is still to be claimed.
+// What a task asks is its kind and the data of its row; some kinds keep more data of their own as they go.
+// A changed task is asked afresh, as of a new player, and one that the player had finished stays finished,
+// so that its reward is still to be claimed.
 void PraloTasksManager::RenewEarlierTasks() {
+    const auto asksTheSame = [](const ITaskModel& row, const ITaskModel& saved) {
+        return typeid(row) == typeid(saved) && std::ranges::all_of(row.Data, [&](const auto& entry) {
+                   const auto kept = saved.Data.find(entry.first);
+                   return kept != saved.Data.end() && kept->second == entry.second;
+               });
+    };
     bool renewed = false;
     for (auto& task : activeTasks_) {
         const auto row = FindTask(TasksModel().Tasks, task->TaskId);
-        if (!row || (typeid(*row) == typeid(*task) && row->Data == task->Data)) continue;
+        if (!row || asksTheSame(*row, *task)) continue;
         const bool finished = task->IsComplete();
         task = row->Clone();
         if (finished) {
