@@ -143,8 +143,11 @@ void Canvas::FitScreen() {
     RectTransform* rect = GetRect();
     if (rect == nullptr || Of(Owner()) != this) return;
 
-    if (fittedTo_ != Vec2() && fittedTo_ != Screen::Size()) RelayOutAtEndOfFrame();
-    fittedTo_ = Screen::Size();
+    const Rect screen{{}, Screen::Size()};
+    const bool reshaped = fittedTo_ != screen || fittedSafe_ != Screen::SafeArea();
+    if (reshaped && !fittedTo_.IsEmpty()) RelayOutAtEndOfFrame();
+    fittedTo_ = screen;
+    fittedSafe_ = Screen::SafeArea();
 
     const Vec2 middle = Screen::Size() / 2.0F;
     const Vec2 scale = ScaleFactor() / (rect->Parent() != nullptr ? rect->Parent()->WorldScale() : Vec2(1));

@@ -63,11 +63,13 @@ private:
     void OnUpdate() override { FitScreen(); }
     int UpdateOrder() const override { return -1000; }
     void FitScreen();
-    /// Once the frame's updates have moved to the new shape, every layout below is laid out afresh: those
-    /// that wait to be asked would otherwise keep the old screen's places.
+    /// Once the frame's updates have moved to the new shape or safe area, every layout below is laid out
+    /// afresh: those that wait to be asked would otherwise keep the old screen's places.
     void RelayOutAtEndOfFrame();
 
-    Vec2 fittedTo_{};
+    /// The screen and its safe area when last fitted; empty before the first time.
+    Rect fittedTo_;
+    Rect fittedSafe_;
     RoutineHandle relayOut_;
 };
 

@@ -44,6 +44,10 @@ TEST_F(LayoutGroupTest, AScreenOfAnotherShapeLaysOutEveryGroupAfreshInsideTheSaf
         EXPECT_NEAR(bounds("First").Max.x, 30 + (width - 50) / 2, 0.01) << width;
         EXPECT_NEAR(bounds("Last").Max.x, width - 20, 0.01) << width;
     }
+    // A notch that comes or goes is a change of shape too.
+    Screen::SetUnsafeMargins({.Left = 30, .Right = 60});
+    Frames();
+    EXPECT_NEAR(bounds("Last").Max.x, 540 - 60, 0.01);
 }
 
 TEST_F(SafeAreaTest, APanelFollowsTheNotchAndABorderReachesBackIntoIt) {
