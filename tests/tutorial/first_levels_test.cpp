@@ -287,6 +287,32 @@ TEST_F(FirstTimeTest, OneHandAtATimeAsksSomethingOfThePlayer) {
     EXPECT_LE(most, 1U) << where;
 }
 
+// A task left unclaimed keeps its hand on the Claim, but a lesson that points somewhere itself puts it away
+// until its own hand has been followed: Fumbo's card at the top must not have a cuff hanging from under it.
+TEST_F(FirstTimeTest, ALessonsOwnHandPutsTheClaimHandAwayUntilItIsFollowed) {
+    SkipTo(3);
+    PlayTo("L3_01_UpgradeStation_04_TapOnUpgradeStation");
+    // The gate of this lesson lets hands onto the first two cards only.
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) {
+        return !task->IsComplete() && TaskBar::Instance()->GetBarIndexForTask(*task) < 2;
+    });
+    ASSERT_NE(open, active.end());
+    Finish(*open);
+    game_.Wait(6);
+    ASSERT_TRUE(TutorialInteractionRemindersManager::Instance()->IsRemainderActive(
+        "claim_task_" + std::to_string(TaskBar::Instance()->GetBarIndexForTask(**open))));
+    game_.Shot(::testing::TempDir() + "claim_hand_under_the_lesson.png");
+    EXPECT_THAT(Drive::FindNamed("TutorialInteractionPointer"), testing::IsEmpty());
+    EXPECT_THAT(Drive::FindNamed("GuidingHand"), testing::SizeIs(1));
+
+    game_.Tap("Dimmer/Upgrade");
+    ASSERT_TRUE(game_.WaitUntil([] { return IsDone("L3_01_UpgradeStation"); }, 5));
+    game_.Wait(1);
+    game_.Shot(::testing::TempDir() + "claim_hand_after_the_lesson.png");
+    EXPECT_THAT(Drive::FindNamed("BarReminders/TutorialInteractionPointer"), testing::SizeIs(1));
+}
+
 // Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.
 TEST_F(FirstTimeTest, AClaimTappedAsALessonBeginsLandsAndTheLineWaitsForItsReward) {
     SkipTo(3);
