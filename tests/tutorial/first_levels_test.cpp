@@ -186,6 +186,10 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
         const auto reminders = TutorialInteractionRemindersManager::Instance();
         return reminders->IsRemainderActive("claim_task_" + std::to_string(bar->GetBarIndexForTask(*task)));
     };
+    // The reminders' hands and the lesson's own.
+    const auto onScreen = [] {
+        return Drive::FindNamed("TutorialInteractionPointer").size() + Drive::FindNamed("GuidingHand").size();
+    };
     const TaskList active = tasks->ActiveTasks();
     ASSERT_GE(active.size(), 2U);
     for (const auto& task : {active[0], active[1]})
@@ -200,7 +204,8 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     (*card)->OnClick();
     CloseReveal();
     game_.Wait(6);
-    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    // The level's lesson has begun with a hand of its own, and the claim's waits out of sight meanwhile.
+    EXPECT_EQ(onScreen(), 1U);
     EXPECT_TRUE(handOn(active[1]));
 
     // A hand that went with its card, on a visit to the house, leaves the next finished task its own.
@@ -213,7 +218,7 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     ASSERT_LT(bar->GetBarIndexForTask(*next), 2);
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
-    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    EXPECT_EQ(onScreen(), 1U);
 }
 
 // After the level-2 lesson, and through level 3, one hand at a time asks something of the player: the claim
