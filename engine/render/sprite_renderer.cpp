@@ -37,6 +37,14 @@ void SpriteRenderer::Draw(Painter& painter) const {
     }
 }
 
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+    if (!sprite_) return std::nullopt;
+    const Sprite& sprite = *sprite_;
+    const Vec2 stretch = Size ? *Size / ArtScale() / sprite.Size : Vec2{1, 1};
+    const Affine toWorld = ArtToWorld() * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}, {}};
+    return toWorld.Bounds({sprite.Bounds().Min * stretch, sprite.Bounds().Max * stretch});
+}
+
 void SpriteRenderer::SetScrollSpeed(float speed) {
     scrollOrigin_ = Scrolled() - speed * Time::Now();
     scrollSpeed_ = speed;

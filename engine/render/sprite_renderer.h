@@ -21,6 +21,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) const override;
+    /// The upright rectangle around the sprite as drawn, in world units; none without a sprite.
+    std::optional<Rect> WorldBounds() const;
 
     const Asset<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(Asset<Sprite> sprite) { sprite_ = std::move(sprite); }

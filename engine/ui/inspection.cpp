@@ -3,6 +3,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/pointer_dispatch.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/control.h"
@@ -15,6 +16,9 @@ Rect ScreenBounds(const GameObject& object) {
     if (const RectTransform* rect = object.GetRect()) return rect->WorldBounds();
     if (const auto* collider = object.Get<Collider>())
         return Camera::MainView().Bounds(collider->WorldBounds());
+    if (const auto* sprite = object.Get<SpriteRenderer>()) {
+        if (const auto bounds = sprite->WorldBounds()) return Camera::MainView().Bounds(*bounds);
+    }
     const Vec2 point = Camera::MainView().Apply(object.GetTransform().Position());
     return {point - 1.0F, point + 1.0F};
 }
@@ -22,7 +26,11 @@ Rect ScreenBounds(const GameObject& object) {
 bool CanBeSeen(const GameObject& object) {
     const Vec2 scale = object.GetTransform().WorldScale();
     const bool lacksCanvas = object.GetRect() != nullptr && Canvas::Of(object) == nullptr;
-    return object.ActiveInHierarchy() && scale.x != 0 && scale.y != 0 && !lacksCanvas;
+    // A sprite seen only through its shape counts as gone once it is faded out.
+    const bool bySprite = object.GetRect() == nullptr && object.Get<Collider>() == nullptr;
+    const auto* sprite = bySprite ? object.Get<SpriteRenderer>() : nullptr;
+    const bool fadedOut = sprite != nullptr && (!sprite->IsEnabled() || sprite->Alpha() <= 0);
+    return object.ActiveInHierarchy() && scale.x != 0 && scale.y != 0 && !lacksCanvas && !fadedOut;
 }
 
 void AddText(std::vector<Item>& items, const Drawable& text, const RichText& content, Vec2 box) {

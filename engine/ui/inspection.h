@@ -27,7 +27,7 @@ struct Item {
 /// What a tap there would go to: a pointer handler's object, else the raycast target that stops it, else a
 /// collider's object. A collider lifted into the interface comes before the target it was lifted into.
 GameObject* TapReceiver(Vec2 screenPoint);
-/// The part of the object's rectangle or collider that is on show, or for any other world object its
+/// The part of the object's rectangle, collider or sprite that is on show, or for any other world object its
 /// position. None if it is inactive, faded out, clipped away or off the screen.
 std::optional<Rect> VisibleBounds(const GameObject& object);
 

@@ -187,6 +187,10 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
         const auto reminders = TutorialInteractionRemindersManager::Instance();
         return reminders->IsRemainderActive("claim_task_" + std::to_string(bar->GetBarIndexForTask(*task)));
     };
+    // The reminders' hands and the lesson's own.
+    const auto onScreen = [] {
+        return Drive::FindNamed("TutorialInteractionPointer").size() + Drive::FindNamed("GuidingHand").size();
+    };
     const TaskList active = tasks->ActiveTasks();
     ASSERT_GE(active.size(), 2U);
     for (const auto& task : {active[0], active[1]})
@@ -201,7 +205,8 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     (*card)->OnClick();
     CloseReveal();
     game_.Wait(6);
-    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    // The level's lesson has begun with a hand of its own, and the claim's waits out of sight meanwhile.
+    EXPECT_EQ(onScreen(), 1U);
     EXPECT_TRUE(handOn(active[1]));
 
     // A hand that went with its card, on a visit to the house, leaves the next finished task its own.
@@ -214,7 +219,7 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     ASSERT_LT(bar->GetBarIndexForTask(*next), 2);
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
-    EXPECT_EQ(Drive::FindNamed("BarReminders/TutorialInteractionPointer").size(), 1U);
+    EXPECT_EQ(onScreen(), 1U);
 }
 
 // After the level-2 lesson, and through level 3, one hand at a time asks something of the player: the claim
@@ -312,6 +317,32 @@ TEST_F(FirstTimeTest, NoTaskAsksForAnUpgradeWhileUpgradesAreLocked) {
     PlayTo("L3_01_UpgradeStation_04_TapOnUpgradeStation");
     EXPECT_FALSE(locked());
     EXPECT_TRUE(asksForUpgrades()) << "the oven's upgrades are the level's next tasks";
+}
+
+// A task left unclaimed keeps its hand on the Claim, but a lesson that points somewhere itself puts it away
+// until its own hand has been followed: Fumbo's card at the top must not have a cuff hanging from under it.
+TEST_F(FirstTimeTest, ALessonsOwnHandPutsTheClaimHandAwayUntilItIsFollowed) {
+    SkipTo(3);
+    PlayTo("L3_01_UpgradeStation_04_TapOnUpgradeStation");
+    // The gate of this lesson lets hands onto the first two cards only.
+    const TaskList active = PraloTasksManager::Instance()->ActiveTasks();
+    const auto open = std::ranges::find_if(active, [](const TaskPtr& task) {
+        return !task->IsComplete() && TaskBar::Instance()->GetBarIndexForTask(*task) < 2;
+    });
+    ASSERT_NE(open, active.end());
+    Finish(*open);
+    game_.Wait(6);
+    ASSERT_TRUE(TutorialInteractionRemindersManager::Instance()->IsRemainderActive(
+        "claim_task_" + std::to_string(TaskBar::Instance()->GetBarIndexForTask(**open))));
+    game_.Shot(::testing::TempDir() + "claim_hand_under_the_lesson.png");
+    EXPECT_THAT(Drive::FindNamed("TutorialInteractionPointer"), testing::IsEmpty());
+    EXPECT_THAT(Drive::FindNamed("GuidingHand"), testing::SizeIs(1));
+
+    game_.Tap("Dimmer/Upgrade");
+    ASSERT_TRUE(game_.WaitUntil([] { return IsDone("L3_01_UpgradeStation"); }, 5));
+    game_.Wait(1);
+    game_.Shot(::testing::TempDir() + "claim_hand_after_the_lesson.png");
+    EXPECT_THAT(Drive::FindNamed("BarReminders/TutorialInteractionPointer"), testing::SizeIs(1));
 }
 
 // Fumbo's line on ranks follows the reveal of the second task, while a finger may be on its way to a third.

@@ -31,14 +31,15 @@ void PraloFloatingText::Describe(Fields& fields) {
 }
 
 void PraloFloatingText::InitializeFloatingText(const std::string& text, ObjectPool* pool, float z,
-                                               float sideways) {
+                                               Vec2 from) {
     pool_ = pool;
     // The fade of the showing before ends in the very frame in which this one may begin.
     Tween::KillAll(Text);
     Text->SetText(text);
     Text->SetColor(StartingColor);
     Owner().SetActive(true);
-    GetTransform().SetLocalPosition({0, Random::Float(MinYStartingPosition, MaxYStartingPosition)});
+    GetTransform().SetLocalPosition(from +
+                                    Vec2{0, Random::Float(MinYStartingPosition, MaxYStartingPosition)});
     GetTransform().SetLocalDepth(z);
 
     Transform& label = Text->GetTransform();
@@ -46,9 +47,9 @@ void PraloFloatingText::InitializeFloatingText(const std::string& text, ObjectPo
     label.SetLocalScale(StartingSize);
     Tween::Tint(Text, EndColor, seconds).Delay(FadeDelay);
     Tween::Scale(label, EndSize, seconds).Eased(ScaleCurve);
-    const Vec2 from = label.LocalPosition();
-    Tween::LocalMoveY(this, from.y + Random::Float(MinValue.y, MaxValue.y), seconds).Eased(EaseY);
-    Tween::LocalMoveX(this, from.x + sideways * Random::Float(MinValue.x, MaxValue.x), seconds).Eased(EaseX);
+    const Vec2 start = GetTransform().LocalPosition();
+    Tween::LocalMoveY(this, start.y + Random::Float(MinValue.y, MaxValue.y), seconds).Eased(EaseY);
+    Tween::LocalMoveX(this, start.x + Random::Float(MinValue.x, MaxValue.x), seconds).Eased(EaseX);
     label.SetLocalRotation(Random::Float(MinRotation, MaxRotation));
     CallAfter(Seconds(seconds + FadeDelay), &PraloFloatingText::Pool);
 }

@@ -39,8 +39,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Without a pool it is only deactivated in the end. A `sideways` of -1 sends the x travel the other way.
-    void InitializeFloatingText(const std::string& text, ObjectPool* pool, float z, float sideways = 1);
+    /// Without a pool it is only deactivated in the end. It sets out from `from`, in its parent's units, plus
+    /// the starting height drawn.
+    void InitializeFloatingText(const std::string& text, ObjectPool* pool, float z, Vec2 from = {});
     void Pool();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/fields.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/factory/camera/main_camera.h"
@@ -13,6 +14,7 @@
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/foundation/formatters/format_helper.h"
 #include "sdk/presentation/audio/audio_manager.h"
+#include "sdk/presentation/panels/panels_manager.h"
 #include "sdk/presentation/widgets/progress_bar.h"
 
 namespace {
@@ -58,6 +60,8 @@ void PraloGeneratorSlotGridItem::OnEnable() {
         if (generator != GeneratorName()) CloseUnlockPanel();
     });
     WhileEnabled(MainCamera::OnTouch, &Overlay::CloseUnlockPanel);
+    // Back with no dialog open closes the offer, as it would close a dialog.
+    WhileEnabled(PanelsManager::OnAttemptToExit, &Overlay::CloseUnlockPanel);
 }
 
 void PraloGeneratorSlotGridItem::Populate(std::shared_ptr<GeneratorItemModel> generatorModel,
@@ -93,6 +97,7 @@ bool PraloGeneratorSlotGridItem::IsManual() const {
 }
 
 void PraloGeneratorSlotGridItem::OnUpdate() {
+    CloseOnTouchElsewhere();
     if (!generatorModel_ || !ProductionProgressBar->Owner().ActiveSelf()) return;
     // A finished cycle has no time left on it, but its bar stays full while the product leaves.
     if (!IsGenerating()) return ProductionProgressBar->UpdateValues(1, 1);
@@ -215,6 +220,19 @@ void PraloGeneratorSlotGridItem::OpenUnlockPanel() {
 void PraloGeneratorSlotGridItem::CloseUnlockPanel() {
     if (!std::exchange(unlockPanelOpen_, false)) return;
     PopUp::Hide(*UnlockPanel, Guarded([this] { RefreshUnlockIndicator(); }));
+}
+
+void PraloGeneratorSlotGridItem::CloseOnTouchElsewhere() {
+    if (!unlockPanelOpen_) return;
+    const auto on = [](const GameObject& object, Vec2 point) {
+        return object.ActiveInHierarchy() && object.GetRect()->WorldBounds().Contains(point);
+    };
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.Phase != TouchPhase::Began || on(*UnlockPanel, touch.Position) ||
+            on(*OpenUnlockPanelButtonImage, touch.Position))
+            continue;
+        return CloseUnlockPanel();
+    }
 }
 
 void PraloGeneratorSlotGridItem::OnUnlockButtonClicked() {

@@ -64,6 +64,8 @@ private:
     void OfferIfFreeBaseSlot() const;
     void InviteTap() const;
     void RefreshUnlockIndicator();
+    /// The offer closes as soon as a finger comes down anywhere but on it or on the slot that opened it.
+    void CloseOnTouchElsewhere();
 
     void ProductPulled() const;
     void SlotEmptied() const;

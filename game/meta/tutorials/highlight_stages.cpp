@@ -1,5 +1,6 @@
 #include "game/meta/tutorials/highlight_stages.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/skeleton_animation.h"
@@ -53,6 +54,25 @@ void TutorialStageWithHighlightWithIndicator::Describe(Fields& fields) {
     fields("Mode", Mode);
     fields("UseWorldToScreenConversion", UseWorldToScreenConversion);
     fields("PointerOffset", PointerOffset);
+}
+
+bool TutorialStageWithHighlightWithIndicator::IsAnyPointing() {
+    std::erase_if(enabled_, [](const Ref<TutorialStageWithHighlightWithIndicator>& stage) { return !stage; });
+    return std::ranges::any_of(enabled_, [](const Ref<TutorialStageWithHighlightWithIndicator>& stage) {
+        return stage->IndicatorSkeleton && stage->IndicatorSkeleton->Owner().ActiveInHierarchy();
+    });
+}
+
+void TutorialStageWithHighlightWithIndicator::OnEnable() {
+    TutorialStageWithHighlightPralo::OnEnable();
+    enabled_.emplace_back(this);
+}
+
+void TutorialStageWithHighlightWithIndicator::OnDisable() {
+    TutorialStageWithHighlightPralo::OnDisable();
+    std::erase_if(enabled_, [this](const Ref<TutorialStageWithHighlightWithIndicator>& stage) {
+        return !stage || stage.Get() == this;
+    });
 }
 
 void TutorialStageWithHighlightWithIndicator::HighlightItem(GameObject* item, bool translatePos) {

@@ -2,6 +2,8 @@
 // is hidden, whichever comes first.
 #pragma once
 
+#include <vector>
+
 #include "game/meta/tutorials/tutorial_pointer.h"
 #include "game/prelude.h"
 #include "sdk/presentation/tutorials/tutorial_highlight.h"
@@ -46,10 +48,17 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Whether one is up with its hand out, which is then the one hand to follow.
+    static bool IsAnyPointing();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void HighlightItem(GameObject* item, bool translatePos) override;
     void OnLateUpdate() override { PlacePointer(); }
 
 private:
     void PlacePointer() const;
+
+    static inline std::vector<Ref<TutorialStageWithHighlightWithIndicator>> enabled_;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "game/factory/pools/pools.h"
 #include "game/factory/progression/pralo_tutorials_manager.h"
+#include "game/meta/tutorials/highlight_stages.h"
 #include "game/meta/tutorials/reminder_targets.h"
 #include "game/meta/tutorials/tutorial_pointer.h"
 
@@ -94,7 +95,10 @@ void TutorialInteractionRemindersManager::OnLateUpdate() {
     for (const std::string& id : std::exchange(remindersToRemove_, {})) Remove(id);
     AttemptDueReminders();
     RemoveOrphans();
+    // While a lesson points somewhere itself, its hand is the only one: the others wait out of sight.
+    const bool lessonPoints = TutorialStageWithHighlightWithIndicator::IsAnyPointing();
     for (const ActiveInteractionReminderModel& reminder : activeReminders_) {
+        reminder.AssignedIndicator->SetActive(!lessonPoints);
         TutorialPointer::PlaceAt(*reminder.AssignedIndicator, *reminder.GO,
                                  reminder.UseWorldToScreenConversion, reminder.Offset);
     }

@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/inspection.h"
 #include "floor_test.h"
 #include "game/factory/belt/fumbo_store.h"
 #include "game/factory/belt/scanner_floating_text_manager.h"
@@ -175,26 +176,54 @@ TEST_F(BeltTest, PricesOverTheScannerAreCapped) {
     EXPECT_EQ(texts->Owner().ChildCount(), 4);
 }
 
-// The next building site stands over the scanner, on the side the belt comes from.
-TEST_F(BeltTest, APriceOverTheScannerPassesBelowTheNextBuildingSiteOnEveryFloor) {
-    for (int level = 0; level < 8; ++level) {
-        Open(level);
-        for (int next = 1; next < std::ssize(Belt().MachinesData); ++next) {
-            SCOPED_TRACE(fmt::format("level {}, station {} to build", level, next));
-            if (next > 1) Buy(next - 1);
-            MainCamera::Instance()->CenterOnPosition({0, Belt().Scanner->Position().y});
-            Game().Wait(0.6);
-            ScannerFloatingTextManager::Instance()->ShowFloatingText(4.93e12, false);
-            int looks = 0;
-            for (int step = 0; step < 12; ++step) {
-                Game().Wait(0.05);
-                if (Drive::FindNamed("FloatingText/Label").empty() || Drive::FindNamed("Sign/Build").empty())
-                    continue;
-                ++looks;
-                EXPECT_EQ(Drive::Overlap("FloatingText/Label", "Sign/Build"), "");
-                EXPECT_EQ(Drive::Overlap("FloatingText/Label", "Sign/Caption"), "");
+// A price shows beside the scanner where nothing that the player looks at is in the way: not the scanner, the
+// sold pralos on their way to the store, the next building site, the task cards with Finish level, nor the
+// tabs.
+TEST_F(BeltTest, APriceLeavesInSightWhatThePlayerLooksAtOnEveryFloorAndScreen) {
+    const struct {
+        Vec2 Size;
+        float Notch = 0;
+    } screens[] = {{{540, 960}}, {{432, 960}, 44}, {{720, 960}}};
+    // The arch's art around its foot, in world units.
+    const Rect arch{{-0.74F, -0.61F}, {0.74F, 1.49F}};
+    for (const auto& screen : screens) {
+        for (int level = 0; level < 8; ++level) {
+            Open(level, screen.Size);
+            if (screen.Notch > 0) Game().Notch(screen.Notch, 24);
+            for (int next = 1; next < std::ssize(Belt().MachinesData); ++next) {
+                SCOPED_TRACE(fmt::format("{}x{}, level {}, station {} to build", screen.Size.x, screen.Size.y,
+                                         level, next));
+                if (next > 1) Buy(next - 1);
+                MainCamera::Instance()->CenterOnPosition({0, Belt().Scanner->Position().y});
+                // Until the prices shown before the purchase have gone.
+                Game().Wait(1.5);
+                ScannerFloatingTextManager::Instance()->ShowFloatingText(4.93e12, false);
+                int looks = 0;
+                for (int step = 0; step < 20; ++step) {
+                    Game().Wait(0.05);
+                    const auto labels = Drive::FindNamed("FloatingText/Label");
+                    if (labels.empty()) continue;
+                    ++looks;
+                    for (const char* other :
+                         {"Sign/Build", "Sign/Caption", "StorePackage", "TaskBar", "Tabs"}) {
+                        if (Drive::FindNamed(other).empty()) continue;
+                        EXPECT_EQ(Drive::Overlap("FloatingText/Label", other), "") << "at step " << step;
+                    }
+                    const Vec2 foot = Belt().Scanner->Position();
+                    const Vec2 corner = OnScreen(foot + arch.Min);
+                    const Vec2 other = OnScreen(foot + arch.Max);
+                    const Rect scanner{glm::min(corner, other), glm::max(corner, other)};
+                    for (const auto* label : labels) {
+                        const Rect shown = Engine::Inspection::VisibleBounds(*label).value_or(Rect{});
+                        const Rect onShot{Drive::Flipped({shown.Min.x, shown.Max.y}),
+                                          Drive::Flipped({shown.Max.x, shown.Min.y})};
+                        EXPECT_TRUE(onShot.Intersection(scanner).IsEmpty())
+                            << "a price at " << onShot.Center().x << " " << onShot.Center().y
+                            << " over the scanner";
+                    }
+                }
+                EXPECT_GT(looks, 10);
             }
-            EXPECT_GT(looks, 6);
         }
     }
 }
