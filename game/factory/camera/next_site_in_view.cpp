@@ -47,6 +47,7 @@ void NextSiteInView::Arm(bool glide) {
     // A first view that has not been framed yet is still framed at once.
     glide_ = (pending_ ? glide_ : true) && glide;
     pending_ = true;
+    framesShown_ = 0;
 }
 
 void NextSiteInView::OnLateUpdate() {
@@ -54,14 +55,18 @@ void NextSiteInView::OnLateUpdate() {
     if (pending_ && Frame()) pending_ = false;
 }
 
-bool NextSiteInView::Frame() const {
+bool NextSiteInView::Frame() {
     const auto camera = MainCamera::Instance();
     const auto belt = ConveyorBelt::Instance();
     const auto rows = PraloGeneratorsDialog::Instance();
     if (!camera || !belt || !belt->IsInitialized() || !rows) return false;
-    // Away from the floor, or while a lesson holds the view, it waits.
+    // Away from the floor it waits, and comes back to it framed. A view that the player has been looking
+    // at meanwhile, while a lesson held it or hid the site, glides.
     VirtualCamera* view = camera->MainVirtualCamera;
-    if (camera->CurrentVirtualCamera.Get() != view || camera->IsLocked()) return false;
+    if (camera->CurrentVirtualCamera.Get() != view) return false;
+    constexpr int FramesBeforeItIsSeen = 3;
+    if (++framesShown_ > FramesBeforeItIsSeen) glide_ = true;
+    if (camera->IsLocked()) return false;
     if (const auto* limits = view->Owner().Get<DynamicCameraLimits>(); limits && limits->IsGliding())
         return false;
 

@@ -28,11 +28,13 @@ protected:
     int UpdateOrder() const override { return 120; }
 
 private:
-    /// False when nothing remains to be done.
-    bool Frame() const;
+    /// False while it has to wait.
+    bool Frame();
     void Arm(bool glide);
 
     bool pending_ = false;
     bool glide_ = false;
+    /// While the floor has been on show and the site could not be framed yet.
+    int framesShown_ = 0;
     Vec2 screen_;
 };
