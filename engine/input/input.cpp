@@ -38,6 +38,7 @@ struct InputState {
     std::string Typed;
     Vec2 Pointer;
     float Wheel = 0;
+    bool WheelTaken = false;
     bool OverUi = false;
     PointerDispatch Handlers;
 
@@ -50,6 +51,7 @@ struct InputState {
         PressedKeys.clear();
         Typed.clear();
         Wheel = 0;
+        WheelTaken = false;
         OverUi = false;
     }
 
@@ -110,7 +112,10 @@ struct InputState {
 
     void CallHandlers() {
         for (const Touch& touch : Touches) OverUi = Handlers.Dispatch(touch) || OverUi;
-        if (Wheel != 0 && Touches.empty()) OverUi = PointerDispatch::DispatchWheel(Pointer, Wheel);
+        if (Wheel == 0 || !Touches.empty()) return;
+        const auto wheel = PointerDispatch::DispatchWheel(Pointer, Wheel);
+        OverUi = wheel.OverUi;
+        WheelTaken = wheel.Taken;
     }
 };
 
@@ -145,6 +150,10 @@ float PinchDelta() {
 
 float WheelDelta() {
     return State().Wheel;
+}
+
+bool WasWheelTaken() {
+    return State().WheelTaken;
 }
 
 bool WasKeyPressed(Key key) {

@@ -41,6 +41,8 @@ bool IsPointerOverUi();
 float PinchDelta();
 /// In notches, up being positive.
 float WheelDelta();
+/// Whether a scroll area of the interface under the pointer took this frame's turn of the wheel.
+bool WasWheelTaken();
 
 bool WasKeyPressed(Key key);
 bool IsKeyHeld(Key key);

@@ -76,11 +76,11 @@ bool PointerDispatch::Dispatch(const Touch& touch) {
     return overUi;
 }
 
-bool PointerDispatch::DispatchWheel(Vec2 position, float notches) {
+PointerDispatch::WheelTarget PointerDispatch::DispatchWheel(Vec2 position, float notches) {
     const GameObject* hit = Canvas::Raycast(position);
     const auto handlers = DragHandlersFrom(hit);
     if (!handlers.empty()) LogFailures([&] { handlers.front()->OnWheel(notches); });
-    return hit != nullptr;
+    return {.OverUi = hit != nullptr, .Taken = !handlers.empty()};
 }
 
 void PointerDispatch::Finger::Hover(const Touch& touch, const PointerTarget& target) {

@@ -27,8 +27,12 @@ public:
     /// Once a frame for each touch. Returns whether it is on the interface or began there, as things stood
     /// before its handlers ran: a tap that closes a dialog must not fall through to the world.
     bool Dispatch(const Touch& touch);
-    /// Returns whether the point is on the interface.
-    static bool DispatchWheel(Vec2 position, float notches);
+    struct WheelTarget {
+        bool OverUi = false;
+        /// A scroll area there took the turn.
+        bool Taken = false;
+    };
+    static WheelTarget DispatchWheel(Vec2 position, float notches);
 
 private:
     struct Finger {

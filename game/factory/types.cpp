@@ -7,6 +7,7 @@
 #include "game/factory/belt/scenery.h"
 #include "game/factory/camera/dynamic_camera_limits.h"
 #include "game/factory/camera/main_camera.h"
+#include "game/factory/camera/next_site_in_view.h"
 #include "game/factory/camera/scene_raycaster.h"
 #include "game/factory/formatters/pralo_format_helper.h"
 #include "game/factory/generators/pralo_generator_manager.h"
@@ -49,7 +50,8 @@ void RegisterFactoryTypes() {
     Types::RegisterComponents<ConveyorBelt, FumboStore, StorePackage, ScannerFloatingTextManager>();
     Types::RegisterComponents<BeltLayout, StationPlace, SnapToGrid, StandingGroup, FollowsBeltEnd>();
     Types::RegisterComponents<ConveyorBeltMachine, ConveyorBeltMachineSlot, PraloFollowBone>();
-    Types::RegisterComponents<MainCamera, DynamicCameraLimits, SceneRaycaster, SceneClickableElement>();
+    Types::RegisterComponents<MainCamera, DynamicCameraLimits, SceneRaycaster, SceneClickableElement,
+                              NextSiteInView>();
     Types::RegisterComponents<PraloCompanyLogoManager, PraloLoadingScreenManager, InstallationManager,
                               GameplayContentManager>();
     Types::RegisterComponents<PraloPlayerManager, PraloFormatHelper, ItemsPrerequisitesManager,

@@ -1,6 +1,5 @@
 #include "game/factory/camera/dynamic_camera_limits.h"
 
-#include "engine/animation/tween.h"
 #include "engine/core/fields.h"
 #include "game/factory/belt/conveyor_belt.h"
 
@@ -18,7 +17,7 @@ void DynamicCameraLimits::OnEnable() {
     WhileEnabled(ConveyorBelt::OnLengthChanged, &DynamicCameraLimits::UpdateLimits);
 }
 
-void DynamicCameraLimits::UpdateLimits(Vec2 endCellPosition) const {
+void DynamicCameraLimits::UpdateLimits(Vec2 endCellPosition) {
     const Ref<VirtualCamera> view = Confiner->Owner().Get<VirtualCamera>();
     const Vec2 before = view->ViewCenter();
     Confiner->Points.at(2).y = Confiner->Points.at(3).y = endCellPosition.y + ExtraVerticalOffset;
@@ -27,5 +26,5 @@ void DynamicCameraLimits::UpdateLimits(Vec2 endCellPosition) const {
     const Vec2 after = view->ViewCenter();
     if (after.y <= before.y) return;
     view->GetTransform().SetPosition(before);
-    Tween::Move(view, after, GlideSeconds).Eased(Ease::InOutSine);
+    glide_ = Tween::Move(view, after, GlideSeconds).Eased(Ease::InOutSine);
 }

@@ -1,6 +1,7 @@
 // Lets the floor's view reach the end of the belt as that grows. It lives with the game's scene.
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "game/prelude.h"
 
@@ -12,8 +13,13 @@ public:
     Ref<CameraConfiner> Confiner;
 
     void Describe(Fields& fields) override;
-    void UpdateLimits(Vec2 endCellPosition) const;
+    void UpdateLimits(Vec2 endCellPosition);
+    /// The view is on its way to where the new limits let it be.
+    bool IsGliding() const { return glide_.IsPlaying(); }
 
 protected:
     void OnEnable() override;
+
+private:
+    Tween glide_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "game/meta/dialogs/panel_manager_instance.h"
 
 namespace {
 
@@ -53,9 +54,18 @@ void MainCamera::OnUpdate() {
     const bool isOverUi = Input::IsPointerOverUi();
     if (!isOverUi && Input::Touches().size() <= 1 && Input::IsPointerHeld()) return Drag();
     drag_ = false;
-    if (isOverUi) return;
-    if (!PinchToZoomEnabled) return Pan({0, Input::WheelDelta() * PanPerWheelNotch});
+    if (Input::Touches().empty()) return Scroll();
+    if (isOverUi || !PinchToZoomEnabled) return;
     if (const float spread = Input::PinchDelta(); spread != 0) ZoomCamera(spread * ZoomPerPinchPixel);
+}
+
+void MainCamera::Scroll() const {
+    // The wheel reaches past the cards and buttons that float over the world, but not into a scroll area
+    // or past a dialog.
+    if (Input::WheelDelta() == 0 || Input::WasWheelTaken()) return;
+    if (const auto panels = PanelManagerInstance::Instance(); panels && panels->IsSomethingInFront()) return;
+    if (!PinchToZoomEnabled) return Pan({0, Input::WheelDelta() * PanPerWheelNotch});
+    ZoomCamera(Input::PinchDelta() * ZoomPerPinchPixel);
 }
 
 void MainCamera::Drag() {

@@ -44,6 +44,7 @@ public:
     /// The player cannot pan until every lock has had its unlock.
     void RequestLock() { ++lockCounter_; }
     void RequestUnlock() { lockCounter_ = std::max(lockCounter_ - 1, 0); }
+    bool IsLocked() const { return lockCounter_ > 0; }
 
 protected:
     void OnCreate() override;
@@ -52,6 +53,8 @@ protected:
 
 private:
     void Drag();
+    /// The mouse wheel: the floor pans, the house zooms.
+    void Scroll() const;
     void Pan(Vec2 delta) const;
 
     int lockCounter_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/extensions/model_extensions.h"
@@ -280,6 +281,17 @@ void PraloGeneratorGridItem::OnLateUpdate() {
         const Vec2 offset{BaseProductionShift, BaseProductionHeight};
         ProductionPanel->SetPosition(view.Apply(slot->GetTransform().Position() + mirror * offset));
     }
+}
+
+std::optional<Rect> PraloGeneratorGridItem::SiteOnScreen() const {
+    if (!initialized_ || !UnlockSubPanel->Owner().ActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> site;
+    for (const Graphic* shown : UnlockSubPanel->Owner().GetAllInChildren<Graphic>()) {
+        if (!shown->IsActiveAndEnabled() || shown->GetRect() == nullptr) continue;
+        const Rect bounds = shown->GetRect()->WorldBounds();
+        site = site ? Rect{glm::min(site->Min, bounds.Min), glm::max(site->Max, bounds.Max)} : bounds;
+    }
+    return site;
 }
 
 // Buying.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     virtual void PurchaseQuantityChanged(int quantity);
     virtual void RefreshBuyButton();
     virtual void Refresh();
+
+    /// In screen pixels: the building site's caption and price, while they are shown. After this frame's
+    /// late update of the row, they stand where this frame's view puts them.
+    std::optional<Rect> SiteOnScreen() const;
 
 protected:
     void OnEnable() override;

@@ -1,8 +1,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 #include "floor_test.h"
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/camera/scene_raycaster.h"
+#include "tools/drive/sight.h"
 
 namespace {
 
@@ -76,6 +78,33 @@ TEST_F(FloorCameraTest, EveryScreenShowsTheWholeWidthAndNothingBeyondTheWalls) {
         EXPECT_LT(View().Min.y, -2);
         EXPECT_GE(View().Min.y, -6);
     }
+}
+
+TEST_F(FloorCameraTest, TheWheelScrollsTheFloorFromOverItsCardsButNotOutOfAScrollAreaOrADialog) {
+    Open(2);
+    BuyEverything();
+    Game().Wait(1);
+    const auto middleOf = [](std::string_view name) {
+        return Drive::Flipped(Engine::Inspection::VisibleBounds(*Drive::FindNamed(name).at(0))->Center());
+    };
+    // Each turn goes back and forth, so that the view stays clear of its limits.
+    float notches = 2;
+    const auto scrolled = [&](Vec2 point) {
+        const float before = View().Center().y;
+        notches = -notches;
+        Game().Wheel(point, notches);
+        Game().Wait(0.1);
+        return View().Center().y - before;
+    };
+    EXPECT_NEAR(scrolled(middleOf("PraloMotherGeneratorGridItem/Main/Side/Card")), -2, 0.01);
+    EXPECT_NEAR(scrolled(middleOf("TaskBar/Front/Cards/Task2")), 2, 0.01);
+
+    GameObject* list = Instantiate("scroll_list", Instantiate("canvas"));
+    EXPECT_EQ(scrolled(middleOf("PraloMotherGeneratorGridItem/Main/Side/Card")), 0);
+    list->DestroyNow();
+    Game().Tap("Settings");
+    Game().Wait(0.6);
+    EXPECT_EQ(scrolled(middleOf("SettingsDialog")), 0);
 }
 
 TEST_F(FloorCameraTest, TheInterfaceShieldsTheWorldUnlessTheCheckIsOff) {

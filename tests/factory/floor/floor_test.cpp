@@ -4,6 +4,7 @@
 #include "game/factory/progression/progression_manager.h"
 #include "sdk/economy/idle/resource_manager.h"
 #include "sdk/foundation/player/player_manager.h"
+#include "sdk/foundation/scenes/talwick_scene_manager.h"
 #include "sdk/foundation/startup/game_mode_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/drive/autoplay/autoplay.h"
@@ -12,6 +13,9 @@ namespace {
 bool IsFloorReady() {
     return ConveyorBelt::Instance() && ConveyorBelt::Instance()->IsInitialized();
 }
+
+/// Within the berry fair of February 2027.
+constexpr double FairIsOn = 1801500000;
 }  // namespace
 
 FloorTest::~FloorTest() {
@@ -21,6 +25,7 @@ FloorTest::~FloorTest() {
 }
 
 void FloorTest::Open(int level, Vec2 screen) {
+    inFair_ = false;
     game_.emplace(Drive::DriverOptions{.ContentRoots = TestContentRoots(), .Size = screen});
     Drive::SkipTutorials(*game_);
     PlayerManager::Instance()->SetCounter(ProgressionManager::CURRENT_PROGRESSION_KEY, level,
@@ -28,9 +33,29 @@ void FloorTest::Open(int level, Vec2 screen) {
     Restart();
 }
 
+void FloorTest::OpenFair(int floor, Vec2 screen) {
+    inFair_ = false;
+    game_.emplace(Drive::DriverOptions{.ContentRoots = TestContentRoots(), .Size = screen, .Utc = FairIsOn});
+    Drive::SkipTutorials(*game_);
+    // The first entry starts the fair's floors afresh.
+    EnterFair();
+    PlayerManager::Instance()->SetCounter(ProgressionManager::CURRENT_PROGRESSION_KEY, floor,
+                                          GameModeConstants::LIMITED_TIME_EVENT, false);
+    inFair_ = true;
+    Restart();
+}
+
+void FloorTest::EnterFair() {
+    GameModeManager::ChangeToLimitedTimeEvent(TalwickSceneManager::GetActiveScene());
+    ASSERT_TRUE(
+        Until([] { return IsFloorReady() && ConveyorBelt::Instance()->Owner().Name.starts_with("Fair_"); }));
+    game_->Wait(0.5);
+}
+
 void FloorTest::Restart() {
     game_->Restart();
     ASSERT_TRUE(Until(IsFloorReady));
+    if (inFair_) EnterFair();
     game_->Wait(0.5);
     Drive::LeaveHouse(*game_);
 }

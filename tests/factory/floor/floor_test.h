@@ -14,6 +14,8 @@ protected:
     ~FloorTest() override;
 
     void Open(int level, Vec2 screen = {540, 960});
+    /// One of the fair's floors, entered from home while the fair is on. Restart comes back to it.
+    void OpenFair(int floor, Vec2 screen = {540, 960});
     void Restart();
     Drive::Driver& Game() { return *game_; }
     bool Until(const std::function<bool()>& done) { return game_->WaitUntil(done, 30); }
@@ -36,5 +38,8 @@ protected:
     static Vec2 OnScreen(Vec2 world);
 
 private:
+    void EnterFair();
+
     std::optional<Drive::Driver> game_;
+    bool inFair_ = false;
 };

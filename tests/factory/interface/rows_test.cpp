@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
 #include "game/factory/camera/main_camera.h"
 #include "game/factory/helpers/behaviour_extension.h"
@@ -166,16 +168,71 @@ TEST_F(RowsTest, ASlotOfferLeavesEveryStationCardClearOnEveryFloor) {
     }
 }
 
-// The third level's third station is the first whose building site stands at the top of the view it opens on.
-TEST_F(RowsTest, TheNextBuildingSiteIsNamedBelowTheTaskCards) {
-    for (const Vec2& screen : {Vec2{540, 960}, Vec2{720, 960}, Vec2{432, 960}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
-        Open(2, screen);
-        Buy(1);
-        Game().Wait(0.5);
-        EXPECT_EQ(Drive::Overlap("Sign/Caption", "TaskBar/Front/Cards"), "");
+struct Shape {
+    Vec2 Screen;
+    bool Notch = false;
+};
+
+class NextSiteTest : public RowsTest, public testing::WithParamInterface<Shape> {
+protected:
+    /// The site, its caption and its price, clear of what covers the top and the bottom of the floor.
+    static void ExpectInSight(int station) {
+        const auto cards = Engine::Inspection::VisibleBounds(*Drive::FindNamed("TaskBar/Front/Cards").at(0));
+        ASSERT_TRUE(cards);
+        float bottom = 0;
+        for (const std::string_view cover :
+             {"TopBar", "TaskBar/Front/Cards", "SideButtons", "PurchaseAmount", "NavigationBar"}) {
+            if (Drive::FindNamed(cover).empty()) continue;
+            for (const std::string_view part : {"Sign/Caption", "Sign/Build"}) {
+                EXPECT_EQ(Drive::Overlap(part, cover), "");
+            }
+            if (cover != "TopBar" && cover != "TaskBar/Front/Cards") {
+                bottom =
+                    std::max(bottom, Engine::Inspection::VisibleBounds(*Drive::FindNamed(cover)[0])->Max.y);
+            }
+        }
+        const auto& site = Machine(station).BuildPlatformSpriteRenderer;
+        ASSERT_TRUE(site->IsActiveAndEnabled());
+        const float y = MainCamera::Instance()->Camera->WorldToScreen(site->GetTransform().Position()).y;
+        EXPECT_LT(y, cards->Min.y);
+        EXPECT_GT(y, bottom);
+    }
+};
+
+// Wherever the next station can be built, its site, caption and price are in sight on the view that the
+// floor opens on, and again once the station before it has been built.
+TEST_P(NextSiteTest, TheNextBuildingSiteIsInSightOnEveryFloor) {
+    const auto [screen, notch] = GetParam();
+    for (const bool fair : {false, true}) {
+        for (int level = 0; level < (fair ? 3 : 8); ++level) {
+            fair ? OpenFair(level, screen) : Open(level, screen);
+            if (notch) {
+                Game().Notch(44, 24);
+                Restart();
+            }
+            for (int next = 1; next < std::ssize(Belt().MachinesData); ++next) {
+                const std::string where =
+                    fmt::format("{} {}, station {}", fair ? "fair" : "level", level, next);
+                if (next > 1) {
+                    SCOPED_TRACE(where + ", just after the one before it was built");
+                    Buy(next - 1);
+                    Game().Wait(1.2);
+                    ExpectInSight(next);
+                }
+                SCOPED_TRACE(where + ", on the first view");
+                Restart();
+                ExpectInSight(next);
+            }
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NextSiteTest,
+                         testing::Values(Shape{{540, 960}}, Shape{{432, 960}, true}, Shape{{720, 960}}),
+                         [](const testing::TestParamInfo<Shape>& shape) {
+                             return fmt::format("{}x{}{}", shape.param.Screen.x, shape.param.Screen.y,
+                                                shape.param.Notch ? "Notched" : "");
+                         });
 
 TEST_F(RowsTest, AForcedClearLeavesOnlyTheBaseSlotItsButton) {
     Open(0);
