@@ -6,6 +6,7 @@
 #include "game/factory/generators/pralo_generator_manager.h"
 #include "game/factory/interface/tutorial_ui_content_manager.h"
 #include "game/factory/progression/pralo_tasks_manager.h"
+#include "game/factory/rows/generator_purchase_amount_handler.h"
 #include "game/meta/navigation/navigation_hud.h"
 #include "game/meta/renovation/meta_animation_sequence_manager.h"
 #include "game/meta/renovation/meta_tasks_manager.h"
@@ -220,6 +221,21 @@ TEST_F(FirstTimeTest, TwoTasksDoneAtOnceGetOneHandBetweenThem) {
     tasks->UpdateProgress(next, next->Objective - next->Amount);
     game_.Wait(6);
     EXPECT_EQ(onScreen(), 1U);
+}
+
+// Once the level-2 lesson has had the oven upgraded, a restart neither asks for the upgrade again nor turns
+// the purchase switch back, and once its last line is spoken it does not come again.
+TEST_F(FirstTimeTest, TheLevel2LessonGoesOnAfterARestartFromItsUpgrade) {
+    SkipTo(2);
+    for (const std::string stage : {"L2_01_PlayLevel_03E_Narrator", "L2_01_PlayLevel_04_CompleteLevel"}) {
+        SCOPED_TRACE(stage);
+        PlayTo(stage);
+        const int amount = GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmount();
+        Restart();
+        game_.Wait(3);
+        EXPECT_EQ(Stage(), stage);
+        EXPECT_EQ(GeneratorPurchaseAmountHandler::Instance()->GetPurchaseAmount(), amount);
+    }
 }
 
 // After the level-2 lesson, and through level 3, one hand at a time asks something of the player: the claim
