@@ -41,6 +41,7 @@ void NextSiteInView::OnEnable() {
     Arm(false);
     WhileEnabled(ConveyorBelt::OnBeltInitialized, [this] { Arm(false); });
     WhileEnabled(GeneratorManager::OnGeneratorFirstPurchase, [this] { Arm(true); });
+    WhileEnabled(MainCamera::OnTouch, [this] { gliding_.Kill(); });
 }
 
 void NextSiteInView::Arm(bool glide) {
@@ -100,6 +101,6 @@ bool NextSiteInView::Frame() {
     place.SetPosition(shown - Vec2{0, rise * unitsPerPixel});
     const Vec2 framed = view->ViewCenter();
     place.SetPosition(glide_ ? shown : framed);
-    if (glide_) Tween::Move(view, framed, GlideSeconds).Eased(Ease::InOutSine);
+    if (glide_) gliding_ = Tween::Move(view, framed, GlideSeconds).Eased(Ease::InOutSine);
     return true;
 }

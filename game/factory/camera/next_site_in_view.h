@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -37,4 +38,6 @@ private:
     /// While the floor has been on show and the site could not be framed yet.
     int framesShown_ = 0;
     Vec2 screen_;
+    /// A finger on the floor stops it: the view is the player's then.
+    Tween gliding_;
 };

@@ -63,6 +63,7 @@ void PibblesManager::ApplyBonuses() {
 // balance that put him in another reward has not, so he comes now, as the reward would have brought him.
 void PibblesManager::GrantPibblesOfFinishedLevels() {
     const auto progression = ProgressionManager::Instance();
+    if (!progression) return;
     for (int level = 0; level < progression->GetCurrentProgressionLevelNumber(); ++level) {
         const ProgressionModel* row = progression->GetProgressionModel(level);
         const auto reward = std::dynamic_pointer_cast<BundleItemModel>(

@@ -48,8 +48,10 @@ bool CalendarManager::ForgetLaterDates() {
         claimed = now;
         changed = true;
     }
-    if (calendarProgression_.StartingDate > now) {
-        calendarProgression_.StartingDate = std::chrono::floor<days>(now);
+    // A starting date is a day, the later of the local and the server's, as a new calendar takes it.
+    const DateTime today = std::max<DateTime>(TimeHelper::GetLocalDate(), std::chrono::floor<days>(now));
+    if (calendarProgression_.StartingDate > today) {
+        calendarProgression_.StartingDate = today;
         changed = true;
     }
     return changed;
