@@ -1,11 +1,12 @@
 #include "game/factory/belt/scanner_floating_text_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/fields.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text.h"
 #include "game/factory/belt/conveyor_belt.h"
@@ -48,14 +49,6 @@ float Overlap(const Rect& one, const Rect& other) {
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
 }
 
-void AddShown(const GameObject* panel, std::vector<Rect>& taken) {
-    if (panel == nullptr || !panel->ActiveInHierarchy()) return;
-    for (const Image* image : panel->GetAllInChildren<Image>()) {
-        if (image->IsActiveAndEnabled() && image->Alpha() > 0)
-            taken.push_back(image->GetRect()->WorldBounds());
-    }
-}
-
 }  // namespace
 
 void ScannerFloatingTextManager::Describe(Fields& fields) {
@@ -95,9 +88,10 @@ void ScannerFloatingTextManager::ShowFloatingText(double price, bool /*hasMultip
                        floating.EndSize * scale;
     const auto belt = ConveyorBelt::Instance();
     const Vec2 scanner = GetTransform().Position();
-    const Vec2 spot = belt ? ClearSpot(LookAround(), OnScreen(belt->Scanner->Position(), ScannerArt), label,
-                                       floating.MaxValue.y * scale)
-                           : scanner;
+    const Vec2 spot = belt && belt->Scanner
+                          ? ClearSpot(LookAround(), OnScreen(belt->Scanner->Position(), ScannerArt), label,
+                                      floating.MaxValue.y * scale)
+                          : scanner;
     floating.InitializeFloatingText(text, pool, 0, (spot - scanner) / scale);
 }
 
@@ -125,8 +119,9 @@ ScannerFloatingTextManager::Room ScannerFloatingTextManager::LookAround() {
         for (int index = 0; index < rows->GeneratorsAmount(); ++index) {
             const PraloGeneratorGridItem* row = rows->GetGeneratorGridItemByIndex(index);
             if (row == nullptr || !row->Owner().ActiveInHierarchy()) continue;
-            for (const auto& panel : {row->MainSubPanel, row->ProductionSubPanel, row->UnlockSubPanel})
-                AddShown(panel ? &panel->Owner() : nullptr, room.Taken);
+            for (const auto& panel : {row->MainSubPanel, row->ProductionSubPanel, row->UnlockSubPanel}) {
+                if (panel) std::ranges::copy(ShownRects(panel->Owner()), std::back_inserter(room.Taken));
+            }
         }
     }
     return room;

@@ -16,15 +16,12 @@ namespace {
 
 constexpr float GlideSeconds = 0.5F;
 
-/// Calls `use` with the screen rectangle of each graphic that `piece` shows.
+/// Calls `use` with the screen rectangle of each graphic that `pieces` show.
 template <class F>
 void ForEachShown(const std::vector<Ref<GameObject>>& pieces, F use) {
     for (const Ref<GameObject>& piece : pieces) {
-        if (!piece || !piece->ActiveInHierarchy()) continue;
-        for (const Graphic* shown : piece->GetAllInChildren<Graphic>()) {
-            if (shown->IsActiveAndEnabled() && shown->GetRect() != nullptr)
-                use(shown->GetRect()->WorldBounds());
-        }
+        if (!piece) continue;
+        for (const Rect& shown : ShownRects(*piece)) use(shown);
     }
 }
 

@@ -284,14 +284,8 @@ void PraloGeneratorGridItem::OnLateUpdate() {
 }
 
 std::optional<Rect> PraloGeneratorGridItem::SiteOnScreen() const {
-    if (!initialized_ || !UnlockSubPanel->Owner().ActiveInHierarchy()) return std::nullopt;
-    std::optional<Rect> site;
-    for (const Graphic* shown : UnlockSubPanel->Owner().GetAllInChildren<Graphic>()) {
-        if (!shown->IsActiveAndEnabled() || shown->GetRect() == nullptr) continue;
-        const Rect bounds = shown->GetRect()->WorldBounds();
-        site = site ? Rect{glm::min(site->Min, bounds.Min), glm::max(site->Max, bounds.Max)} : bounds;
-    }
-    return site;
+    if (!initialized_) return std::nullopt;
+    return ShownBounds(UnlockSubPanel->Owner());
 }
 
 // Buying.
